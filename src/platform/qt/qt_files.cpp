@@ -1,0 +1,106 @@
+#include "platform/qt/qt_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/services.h"
+
+namespace quorvex::platform {
+namespace {
+
+constexpr QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kPrivateFolder = kPrivateFile | QFile::ExeOwner;
+
+/// Far above anything that the game writes; it keeps a stray file from filling the memory.
+constexpr qint64 kLargestFileBytes = 16 << 20;
+
+bool MakeFolder(const QString& folder) {
+    const QFileInfo info(QDir::cleanPath(folder));
+    if (info.isDir()) {
+        return true;
+    }
+    if (info.exists() || info.isRoot() || !MakeFolder(info.absolutePath())) {
+        return false;
+    }
+    // A second copy of the game may make it first.
+    return QDir().mkdir(info.absoluteFilePath(), kPrivateFolder) || QFileInfo(folder).isDir();
+}
+
+}  // namespace
+
+QtFiles::QtFiles(Roots roots) : roots_(std::move(roots)) {
+    Installed().files = this;
+}
+
+QtFiles::~QtFiles() {
+    Installed().files = nullptr;
+}
+
+bool QtFiles::MakePrivateFolder(const QString& folder) {
+    return !folder.isEmpty() && MakeFolder(folder) && QFileInfo(folder).isWritable();
+}
+
+std::string QtFiles::Path(FileRoot root, std::string_view name) const {
+    return Locate(root, name).toStdString();
+}
+
+bool QtFiles::Exists(FileRoot root, std::string_view name) const {
+    return QFileInfo::exists(Locate(root, name));
+}
+
+std::optional<Bytes> QtFiles::Read(FileRoot root, std::string_view name) const {
+    const QFileInfo info(Locate(root, name));
+    QFile file(info.filePath());
+    if (!info.isFile() || info.size() > kLargestFileBytes || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFile::NoError) {
+        return std::nullopt;
+    }
+    return Bytes(data.begin(), data.end());
+}
+
+bool QtFiles::Write(FileRoot root, std::string_view name, ByteView bytes) {
+    const QString path = Locate(root, name);
+    if (path.isEmpty() || !MakePrivateFolder(Folder(root))) {
+        return false;
+    }
+    // The permissions are set while the new file is still empty.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(kPrivateFile) &&
+           file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)) ==
+               std::ssize(bytes) &&
+           file.commit();
+}
+
+bool QtFiles::Remove(FileRoot root, std::string_view name) {
+    return !Exists(root, name) || QFile::remove(Locate(root, name));
+}
+
+const QString& QtFiles::Folder(FileRoot root) const {
+    switch (root) {
+    case FileRoot::Application:
+        return roots_.application;
+    case FileRoot::Documents:
+        return roots_.documents;
+    case FileRoot::User:
+        return roots_.user;
+    case FileRoot::Storage:
+        break;
+    }
+    return roots_.storage;
+}
+
+QString QtFiles::Locate(FileRoot root, std::string_view name) const {
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    if (!plain || Folder(root).isEmpty()) {
+        return {};
+    }
+    return QDir(Folder(root)).filePath(QString::fromUtf8(name.data(), std::ssize(name)));
+}
+
+}  // namespace quorvex::platform
