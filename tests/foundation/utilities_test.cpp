@@ -7,10 +7,13 @@
 #include "foundation/combo_lists.h"
 #include "foundation/countries.h"
 #include "foundation/data_chunk.h"
+#include "foundation/date_time.h"
 #include "foundation/pages.h"
 #include "foundation/random.h"
+#include "foundation/scores.h"
 #include "foundation/strings.h"
 #include "support/fake_application.h"
+#include "support/manual_clock.h"
 
 namespace quorvex {
 namespace {
@@ -77,6 +80,29 @@ TEST(DataChunk, RefusesAMissingEmptyOrMiscountedChunk) {
         EXPECT_FALSE(cDataChunk().Setup(bytes));
         EXPECT_THAT(application.TakeFaults(), ElementsAre(testing::EndsWith(fault)));
     }
+}
+
+TEST(Scores, AreAveragedExactlyAndMalformedOnesReported) {
+    test::FakeApplication application;
+    EXPECT_EQ(cS3B::Average("1.0050", std::nullopt, "2.0000"), "1.5025");
+    EXPECT_EQ(cS3B::Average("0.0001", "0.0002", std::nullopt), "0.0001");
+    EXPECT_EQ(cS3B::Average(std::nullopt, std::nullopt, std::nullopt), "0.0000");
+    EXPECT_EQ(cS3B::Average("214748.3647", "214748.3647", "99999999999.0000"), "143165.5764");
+    EXPECT_EQ(cS3B::GenerateScoreFromByteArray(Bytes{0x39, 0x30, 0}), "1.2345");
+    EXPECT_EQ(cScore::Format(7), "0.0007");
+
+    EXPECT_EQ(cS3B::GenerateScoreFromByteArray(Bytes{}), "000.0000");
+    EXPECT_THAT(application.TakeFaults(), ElementsAre(testing::EndsWith("(ba.length: = 0)")));
+    application.productId = 1;
+    EXPECT_EQ(cScore::Format(7), "");
+    EXPECT_THAT(application.TakeFaults(), ElementsAre("[cScore,Format,10]  Unhandled (1)"));
+}
+
+TEST(DateTime, CountsMonthsFromZeroAndYearsFrom2000) {
+    test::ManualClock clock;
+    clock.localTime = {.year = 2031, .month = 1, .day = 3, .hour = 14, .minute = 7};
+    EXPECT_THAT(cDateTime::Create(),
+                ElementsAre(3, 14, 0, 10, 3, 10, 0, 10, 31, 10, 14, 10, 7, testing::_));
 }
 
 TEST(Strings, TidyTypedText) {
