@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/questions/game.h"
+
+namespace quorvex::server {
+
+/// Scores are counted in ten-thousandths of a point.
+inline constexpr int kScoreUnitsPerPoint = 10'000;
+
+/// 999 x (correct + speed) / (questions + 1), where speed falls from 1 to 0 over 100 seconds; 0
+/// with nothing correct. One more right answer beats any speed, so guessing fast does not pay.
+int Score(int correctCount, int questionCount, int milliseconds);
+
+/// All that must be kept of a game to mark it.
+class AnswerKey {
+public:
+    explicit AnswerKey(const Game& game);
+
+    int QuestionCount() const { return static_cast<int>(solution_.size()); }
+    /// What a player with everything right would send.
+    std::string AnswerString() const;
+    /// Per question whether it is right. Nothing if no board could have produced `answers`.
+    std::optional<std::vector<bool>> Mark(std::string_view answers) const;
+
+private:
+    /// The step of an answer string that picks bottom tile `choice` for `question`.
+    std::string Step(int question, int choice) const;
+    std::optional<int> ChoiceOf(int question, std::string_view step) const;
+
+    Form form_;
+    std::vector<int> solution_;
+    int choiceCount_;
+};
+
+}  // namespace quorvex::server
