@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+#include "ui/containers.h"
+
+namespace quorvex::ui {
+
+class TextField;
+
+/// The display: it lays the component tree out, paints it into a window and hands it the input.
+class Stage : public platform::WindowContent {
+public:
+    /// One thing that is painted or takes taps.
+    struct Item {
+        Handle component;
+        Rect area;
+        Rect ink;
+        double scale;
+        bool takesTaps;
+    };
+
+    explicit Stage(platform::Window& window);
+    ~Stage() override;
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    platform::Window& GetWindow() const { return window_; }
+    /// The canvas that fills the stage. Its units are stage pixels.
+    Canvas& Root() const { return *content_; }
+
+    /// The handler hears of every exception that a callback throws at the stage.
+    void OnUncaught(std::function<void()> handler) { uncaughtHandler_ = std::move(handler); }
+
+    /// Shows a plain message with an OK button above everything, and returns at once.
+    void ShowAlertBox(const std::string& text);
+    /// Shows the list next to its owner, until the next tap or until the owner is hidden.
+    void OpenPopup(const Component& owner, Node<Component> list);
+
+    TextField* Focus() const;
+    void SetFocus(TextField& field);
+    /// Puts the caret of the focused field nearest to the point.
+    void PlaceCaret(Point point);
+
+    /// What was on view when the stage last settled, from the bottom to the top.
+    const std::vector<Item>& Items() const { return items_; }
+    /// The topmost component that takes a tap there, or null.
+    Component* HitTest(Point point) const;
+
+    void Settle() override;
+    void Paint(platform::Painter& painter, const Rect& dirty) override;
+    bool Tappable(Point point) const override;
+    void Tap(Point pressed, Point released) override;
+    void TextEdited(const std::string& text) override;
+    void EnterPressed() override;
+    void TabPressed(bool backward) override;
+
+private:
+    friend class Component;
+
+    void Schedule();
+    void Call(std::function<void()> callback);
+    void LayoutPass();
+    void CollectLaidOut(Component& component, std::vector<Handle>& laidOut);
+    void CollectItems(Component& component, Point origin, double scale, bool takesTaps);
+    void InvalidateChanges();
+    Colour Backdrop(std::size_t index) const;
+    void ClosePopup();
+    bool Reachable(const Component& component) const;
+    void UpdateEditor();
+    TextField* Editing() const;
+
+    platform::Window& window_;
+    Canvas root_;
+    Canvas* content_ = nullptr;
+    Canvas* popups_ = nullptr;
+    Handle popup_;
+    Handle popupOwner_;
+    Handle focus_;
+    Handle editing_;
+    std::optional<Point> caretRequest_;
+    std::vector<Item> items_;
+    std::function<void()> uncaughtHandler_;
+    bool stale_ = false;
+    bool posted_ = false;
+    bool settling_ = false;
+};
+
+}  // namespace quorvex::ui
