@@ -1,0 +1,157 @@
+#include "platform/qt/qt_window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "platform/qt/event_guard.h"
+#include "platform/qt/qt_editor.h"
+#include "platform/qt/qt_painter.h"
+
+namespace quorvex::platform {
+namespace {
+
+/// Behind the stage, and beside it when the window has other proportions.
+constexpr Colour kMargin{0x14213D};
+/// With more dirty rectangles than this, painting their bounds once is quicker.
+constexpr int kMostSeparateRects = 4;
+
+}  // namespace
+
+QtWindow::QtWindow(QSize stage)
+    : stage_(stage),
+      cache_(std::make_unique<PaintCache>()),
+      editor_(std::make_unique<QtEditor>(*this, [this](const auto& input) { Deliver(input); })) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    resize(stage);
+}
+
+QtWindow::~QtWindow() = default;
+
+QTransform QtWindow::StageToWindow() const {
+    const double scale = std::min(static_cast<double>(std::max(1, width())) / stage_.width(),
+                                  static_cast<double>(std::max(1, height())) / stage_.height());
+    const QSizeF margin = (QSizeF(size()) - QSizeF(stage_) * scale) / 2;
+    return {scale, 0, 0, scale, std::floor(margin.width()), std::floor(margin.height())};
+}
+
+Size QtWindow::StageSize() const {
+    return {static_cast<double>(stage_.width()), static_cast<double>(stage_.height())};
+}
+
+Size QtWindow::FullScreenSize() const {
+    const QSizeF size = screen()->size();
+    return {size.width(), size.height()};
+}
+
+void QtWindow::SetContent(WindowContent* content) {
+    content_ = content;
+    update();
+}
+
+void QtWindow::Invalidate(const Rect& area) {
+    if (!area.Empty()) {
+        // Painting rounds to whole pixels, and may go a little further than the exact area.
+        update(StageToWindow().mapRect(ToQRect(area)).toAlignedRect().adjusted(-2, -2, 2, 2));
+    }
+}
+
+void QtWindow::ShowEditor(const EditorRequest& request) { editor_->Show(request, StageToWindow()); }
+
+void QtWindow::HideEditor() { editor_->Hide(); }
+
+void QtWindow::PlaceCaret(Point point) {
+    editor_->PlaceCaret(StageToWindow().map(QPointF(point.x, point.y)).toPoint());
+}
+
+void QtWindow::Deliver(const std::function<void(WindowContent&)>& input) {
+    if (content_ != nullptr) {
+        RunGuarded([&] {
+            content_->Settle();
+            input(*content_);
+            content_->Settle();
+        });
+    }
+}
+
+bool QtWindow::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        // Before Qt fixes the region to paint, which settling may add to.
+        Deliver([](WindowContent& /*settled*/) {});
+    }
+    return QWidget::event(event);
+}
+
+void QtWindow::paintEvent(QPaintEvent* event) {
+    const double ratio = devicePixelRatio();
+    const QTransform toWindow = StageToWindow();
+    const QRect stage = toWindow.mapRect(QRectF({0, 0}, stage_)).toRect();
+    const QRegion dirty = event->region().rectCount() > kMostSeparateRects ? QRegion(event->rect())
+                                                                           : event->region();
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ToQColor(kMargin));
+    Deliver([&](WindowContent& content) {
+        for (const QRect& rect : dirty.intersected(stage)) {
+            painter.resetTransform();
+            painter.setClipRect(rect);
+            painter.scale(1 / ratio, 1 / ratio);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QtPainter onStage(painter, toWindow * QTransform::fromScale(ratio, ratio), *cache_);
+            const QRectF area = toWindow.inverted().mapRect(QRectF(rect).adjusted(-2, -2, 2, 2));
+            content.Paint(onStage, {area.x(), area.y(), area.width(), area.height()});
+        }
+    });
+}
+
+void QtWindow::resizeEvent(QResizeEvent* /*event*/) {
+    // Half a frame's worth of pixels holds all the text of the fullest screen.
+    const QSize pixels = size() * devicePixelRatio();
+    cache_->Reset(qsizetype{2} * pixels.width() * pixels.height());
+    editor_->Move(StageToWindow());
+}
+
+Point QtWindow::OnStage(const QMouseEvent& event) const {
+    const QPointF point = StageToWindow().inverted().map(event.position());
+    return {point.x(), point.y()};
+}
+
+// Qt reports a touch as a mouse press, and passes the second press of a double click here too.
+void QtWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = OnStage(*event);
+    }
+}
+
+void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const Point released = OnStage(*event);
+    if (const auto pressed = std::exchange(pressed_, std::nullopt)) {
+        Deliver([&](WindowContent& content) { content.Tap(*pressed, released); });
+    }
+    UpdateCursor(released);
+}
+
+void QtWindow::mouseMoveEvent(QMouseEvent* event) { UpdateCursor(OnStage(*event)); }
+
+void QtWindow::UpdateCursor(Point point) {
+    const bool tappable = content_ != nullptr && content_->Tappable(point);
+    const Qt::CursorShape shape = tappable ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape) {
+        setCursor(shape);
+    }
+}
+
+bool QtWindow::focusNextPrevChild(bool next) {
+    if (hasFocus()) {
+        Deliver([next](WindowContent& content) { content.TabPressed(!next); });
+    }
+    return true;
+}
+
+}  // namespace quorvex::platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "platform/window.h"
+
+namespace quorvex::platform {
+
+class PaintCache;
+class QtEditor;
+
+/// The game's window: one widget, into which the stage is painted as large as fits.
+class QtWindow : public QWidget, public Window {
+public:
+    /// The window starts out as large as its stage.
+    explicit QtWindow(QSize stage);
+    ~QtWindow() override;
+
+    /// Takes stage pixels to the widget's coordinates.
+    QTransform StageToWindow() const;
+
+    Size StageSize() const override;
+    Size FullScreenSize() const override;
+    void SetContent(WindowContent* content) override;
+    void Invalidate(const Rect& area) override;
+    void ShowEditor(const EditorRequest& request) override;
+    void HideEditor() override;
+    void PlaceCaret(Point point) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    /// Hands something to the content, settled before and after. No exception gets out.
+    void Deliver(const std::function<void(WindowContent&)>& input);
+    Point OnStage(const QMouseEvent& event) const;
+    void UpdateCursor(Point point);
+
+    QSize stage_;
+    WindowContent* content_ = nullptr;
+    std::unique_ptr<PaintCache> cache_;
+    std::unique_ptr<QtEditor> editor_;
+    std::optional<Point> pressed_;
+};
+
+}  // namespace quorvex::platform
