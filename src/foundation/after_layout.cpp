@@ -23,9 +23,13 @@ void TwoPasses(ui::Component& o, Callback afterFirst, Callback afterSecond) {
 
 }  // namespace
 
-void Double(ui::Component& o, Callback cbUC) { TwoPasses(o, cbUC, cbUC); }
+void Double(ui::Component& o, Callback cbUC) {
+    TwoPasses(o, cbUC, cbUC);
+}
 
-void Double_SingleCB(ui::Component& o, Callback cbUC) { TwoPasses(o, {}, std::move(cbUC)); }
+void Double_SingleCB(ui::Component& o, Callback cbUC) {
+    TwoPasses(o, {}, std::move(cbUC));
+}
 
 void Single(ui::Component& o, Callback cbUC) {
     o.AfterNextUpdate([cbUC = std::move(cbUC)] { Serve(cbUC); });

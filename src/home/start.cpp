@@ -5,16 +5,19 @@
 namespace quorvex {
 namespace {
 
-void ckStart_Single() { cApp::Get().Open(W::QX_START_SINGLE); }
+void ckStart_Single() {
+    cApp::Get().Open(W::QX_START_SINGLE);
+}
 
-void ckStart_Multi() { cApp::Get().Open(W::QX_START_MULTI); }
+void ckStart_Multi() {
+    cApp::Get().Open(W::QX_START_MULTI);
+}
 
 }  // namespace
 
 QX_Start::QX_Start() : Screen("QX_Start") {
     Add(TBC({.gap = 70},  //
-            Make<Buttons>().Keep(Buttons1),
-            Make<Buttons>().Keep(Buttons2)));
+            Make<Buttons>().Keep(Buttons1), Make<Buttons>().Keep(Buttons2)));
 }
 
 void QX_Start::Start() {

@@ -18,7 +18,7 @@ void ImageButton::Set(std::string_view szGID, double nResizeHeight) {
     g_szGID_Previous = szGID;
     g_nResizeHeight_Previous = nResizeHeight;
     SetPicture(s::GetBitmap(cGraphic_Button::Get() + g_szGID_Previous));
-    SetResizeHeight(nResizeHeight != -1 ? nResizeHeight
+    SetResizeHeight(nResizeHeight != -1     ? nResizeHeight
                     : g_nResizeHeight != -1 ? g_nResizeHeight
                                             : B1);
 }
@@ -57,7 +57,9 @@ Node<ui::LabelledButton> PushButton(const std::string& label, double size) {
     return Make<ui::LabelledButton>(label, size);
 }
 
-Buttons::Buttons() { Canvas::Add(HB({.verticalAlign = Middle}).Keep(W)); }
+Buttons::Buttons() {
+    Canvas::Add(HB({.verticalAlign = Middle}).Keep(W));
+}
 
 void Buttons::Add(std::string_view szAM, Callback cb) {
     if (g_bStarted) {
@@ -69,7 +71,9 @@ void Buttons::Add(std::string_view szAM, Callback cb) {
     }
     const std::string F = "cb" + std::to_string(entries_.size());
     Entry& entry = entries_.emplace_back(Entry{std::string(szAM), nullptr});
-    W->Add(Button().Keep(entry.button).OnTap([F, cb = std::move(cb)] { Guard("Buttons", F, 10, cb); }));
+    W->Add(Button().Keep(entry.button).OnTap([F, cb = std::move(cb)] {
+        Guard("Buttons", F, 10, cb);
+    }));
 }
 
 void Buttons::Start(double nPadding, double nSize) {

@@ -38,7 +38,9 @@ private:
 /// An image button that gets its picture when it joins the display.
 Node<ImageButton> Button(std::string_view szGID, double height = -1);
 /// An image button whose owner will `Set` its picture.
-inline Node<ImageButton> Button() { return Make<ImageButton>(); }
+inline Node<ImageButton> Button() {
+    return Make<ImageButton>();
+}
 
 /// A plain button with a text on it.
 Node<ui::LabelledButton> PushButton(const std::string& label, double size = 90);

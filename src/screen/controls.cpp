@@ -1,7 +1,5 @@
 #include "screen/controls.h"
 
-#include "protocol/constants.h"
-
 namespace quorvex {
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/constants.h"
 #include "screen/layout_aids.h"
 #include "ui/containers.h"
 #include "ui/label.h"
@@ -78,8 +79,12 @@ Node<ui::Box> Tiled(std::string_view szGID, Node<ui::Box> box);
 
 /// Empty room. A negative size draws the neighbours together.
 Node<ui::Component> Spacer(ui::Length width, ui::Length height);
-inline Node<ui::Component> SpacerAcross(ui::Length width) { return Spacer(width, 0); }
-inline Node<ui::Component> SpacerDown(ui::Length height) { return Spacer(0, height); }
+inline Node<ui::Component> SpacerAcross(ui::Length width) {
+    return Spacer(width, 0);
+}
+inline Node<ui::Component> SpacerDown(ui::Length height) {
+    return Spacer(0, height);
+}
 
 Node<ui::Canvas> HorizontalRule(ui::Length width = Full, ui::Colour colour = {0x8EA8D8, 0.6});
 Node<ui::Canvas> VerticalRule(ui::Length height = Full, ui::Colour colour = {0x8EA8D8, 0.6});
@@ -92,7 +97,9 @@ Node<ui::Label> Figures(std::string text, ui::TextStyle style = {});
 Node<ui::TextField> TextInput(const ui::FieldStyle& style = {});
 Node<ui::TextField> TextArea(const ui::FieldStyle& style = {});
 /// For `FieldStyle::allowed`: the characters that the wire can carry.
-constexpr bool FitsOneByte(char32_t character) { return character <= 0xFF; }
+constexpr bool FitsOneByte(char32_t character) {
+    return character <= 0xFF;
+}
 
 /// Without a height, the picture keeps its natural size.
 Node<ui::PictureView> Image(std::string_view szGID, double height = -1);

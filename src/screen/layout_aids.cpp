@@ -60,15 +60,25 @@ void cGraphic::Fill(ui::Container& o, std::string_view szGID) {
     }
 }
 
-std::string_view cGraphic_App::WindowBackground() { return GID::DOTTED_SQUARES_BLUE; }
+std::string_view cGraphic_App::WindowBackground() {
+    return GID::DOTTED_SQUARES_BLUE;
+}
 
-ui::Colour cGraphic_App::WindowBackground_BorderColour() { return 0x0000FF; }
+ui::Colour cGraphic_App::WindowBackground_BorderColour() {
+    return 0x0000FF;
+}
 
-std::string cGraphic_Button::Get() { return std::string(g_szPrefix); }
+std::string cGraphic_Button::Get() {
+    return std::string(g_szPrefix);
+}
 
-void cGraphic_Button::SetBlue() { g_szPrefix = "Blue_"; }
+void cGraphic_Button::SetBlue() {
+    g_szPrefix = "Blue_";
+}
 
-void cGraphic_Button::SetGrey() { g_szPrefix = "Grey_"; }
+void cGraphic_Button::SetGrey() {
+    g_szPrefix = "Grey_";
+}
 
 void cImage::Scale(ui::Component& oImageScreen, const platform::PicturePointer& oImageOriginal,
                    int nWidth, int nHeight) {

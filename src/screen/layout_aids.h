@@ -13,8 +13,12 @@ namespace cVisible {
 
 /// What is visible is always in the layout.
 void Set(ui::Component* o, bool bVisible, bool bIncludeInLayout = false);
-inline void Show(ui::Component* o) { Set(o, true); }
-inline void Hide(ui::Component* o) { Set(o, false); }
+inline void Show(ui::Component* o) {
+    Set(o, true);
+}
+inline void Hide(ui::Component* o) {
+    Set(o, false);
+}
 
 }  // namespace cVisible
 

@@ -50,13 +50,29 @@ void Start(Callback cbDim, ui::Component& oApp, int nStageWidth, int nStageHeigh
     });
 }
 
-int Stage_Width() { return g_nStageWidth; }
-int Width_App() { return DIM::APP_WIDTH; }
-int Height_App() { return DIM::APP_HEIGHT; }
-int Width_Full() { return g_nFull_Width; }
-int Height_Full() { return g_nFull_Height; }
-int TBC_Offset_X() { return (g_nFull_Width - Width_App()) / 2; }
-int TBC_Offset_Y() { return (g_nFull_Height - Height_App()) / 2; }
-double Scale() { return g_fScale; }
+int Stage_Width() {
+    return g_nStageWidth;
+}
+int Width_App() {
+    return DIM::APP_WIDTH;
+}
+int Height_App() {
+    return DIM::APP_HEIGHT;
+}
+int Width_Full() {
+    return g_nFull_Width;
+}
+int Height_Full() {
+    return g_nFull_Height;
+}
+int TBC_Offset_X() {
+    return (g_nFull_Width - Width_App()) / 2;
+}
+int TBC_Offset_Y() {
+    return (g_nFull_Height - Height_App()) / 2;
+}
+double Scale() {
+    return g_fScale;
+}
 
 }  // namespace quorvex::cDim

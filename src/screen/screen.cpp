@@ -37,7 +37,9 @@ void ScreenPart::sv() {
     }
 }
 
-bool ScreenPart::Started() { return std::exchange(g_bStarted, true); }
+bool ScreenPart::Started() {
+    return std::exchange(g_bStarted, true);
+}
 
 bool ScreenPart::UC_Double(std::string_view szCN) {
     return CountPass(g_nUC, "g_nUC", szCN, "UC_Double");
@@ -49,7 +51,9 @@ void ScreenPart::UCD(Callback cbUC) {
     cUC::Double(*this, layoutWait_.Bind(std::move(cbUC)));
 }
 
-bool ScreenPart::UCDF() { return CountPass(g_nUCD, "g_nUCD", CN, "UCDF"); }
+bool ScreenPart::UCDF() {
+    return CountPass(g_nUCD, "g_nUCD", CN, "UCDF");
+}
 
 void ScreenPart::ShowWhenLaidOut() {
     UCD([this] {

@@ -96,7 +96,9 @@ Screen* cW::Get(W nW) {
     return window->g_oW;
 }
 
-bool cV_WID::Inactive(W nW) const { return std::ranges::find(ids_, std::optional(nW)) == ids_.end(); }
+bool cV_WID::Inactive(W nW) const {
+    return std::ranges::find(ids_, std::optional(nW)) == ids_.end();
+}
 
 void cV_WID::Add(W nW) {
     if (!Inactive(nW)) {
@@ -115,11 +117,17 @@ void cV::Add(W nW, Screen& screen) {
     g_acAll.push_back({nW, &screen});
 }
 
-void cV::SetShow(V nV, W nW) { g_acShow.push_back({nV, nW}); }
+void cV::SetShow(V nV, W nW) {
+    g_acShow.push_back({nV, nW});
+}
 
-void cV::SetHide(V nV, W nW) { g_acHide.push_back({nV, nW}); }
+void cV::SetHide(V nV, W nW) {
+    g_acHide.push_back({nV, nW});
+}
 
-void cV::SetShowAll(W nW) { g_acShowAll.push_back(nW); }
+void cV::SetShowAll(W nW) {
+    g_acShowAll.push_back(nW);
+}
 
 void cV::Show(V nV, bool bActuallyHide) {
     if (std::exchange(g_nV, nV) == nV) {
@@ -152,6 +160,8 @@ void cV::HideAll() {
     HideWindows([](W) { return true; });
 }
 
-std::optional<V> cV::Current() { return g_nV; }
+std::optional<V> cV::Current() {
+    return g_nV;
+}
 
 }  // namespace quorvex

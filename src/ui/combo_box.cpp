@@ -18,12 +18,12 @@ constexpr double kArrowWidth = 1.2;
 }  // namespace
 
 ComboBox::ComboBox(double fontSize) : Box(Axis::Across), fontSize_(fontSize) {
-    Box::SetStyle({.verticalAlign = Align::Centre,
-                   .padding = Insets(fontSize * kMarginAcross, fontSize * kMarginDown,
-                                     fontSize * (kMarginAcross + kArrowWidth),
-                                     fontSize * kMarginDown),
-                   .background = platform::kWhite,
-                   .radius = fontSize * kRadius});
+    Box::SetStyle(
+        {.verticalAlign = Align::Centre,
+         .padding = Insets(fontSize * kMarginAcross, fontSize * kMarginDown,
+                           fontSize * (kMarginAcross + kArrowWidth), fontSize * kMarginDown),
+         .background = platform::kWhite,
+         .radius = fontSize * kRadius});
     Add(ItemLabel({}).Keep(choice_));
     // The hand cursor shows over whatever has a handler; `Tapped` does the work.
     OnTap([] {});
@@ -65,8 +65,8 @@ void ComboBox::Paint(const PaintContext& context) const {
     Box::Paint(context);
     const double margin = fontSize_ * kMarginDown;
     const double width = fontSize_ * kArrowWidth;
-    const Rect button = context.OnStage({OwnSize(Axis::Across) - width - margin, margin, width,
-                                         OwnSize(Axis::Down) - 2 * margin});
+    const Rect button = context.OnStage(
+        {OwnSize(Axis::Across) - width - margin, margin, width, OwnSize(Axis::Down) - 2 * margin});
     const double em = fontSize_ * context.scale;
     context.painter.Fill(button, em * kRadius * 0.7, palette::kAction);
     context.painter.DrawChevron(

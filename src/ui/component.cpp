@@ -57,9 +57,13 @@ void Component::SetStage(Stage* stage) {
     }
 }
 
-void Component::Raise() { MoveAmongSiblings(true); }
+void Component::Raise() {
+    MoveAmongSiblings(true);
+}
 
-void Component::Lower() { MoveAmongSiblings(false); }
+void Component::Lower() {
+    MoveAmongSiblings(false);
+}
 
 void Component::MoveAmongSiblings(bool toTop) {
     if (parent_ == nullptr) {
@@ -126,11 +130,17 @@ Rect Component::StageArea() const {
     return {outer.x + X() * scale, outer.y + Y() * scale, Width() * scale, Height() * scale};
 }
 
-void Component::OnTap(std::function<void()> handler) { tapHandler_ = std::move(handler); }
+void Component::OnTap(std::function<void()> handler) {
+    tapHandler_ = std::move(handler);
+}
 
-void Component::SetBlocksTaps(bool blocks) { Change(blocksTaps_, blocks); }
+void Component::SetBlocksTaps(bool blocks) {
+    Change(blocksTaps_, blocks);
+}
 
-void Component::SetIgnoresTaps(bool ignores) { Change(ignoresTaps_, ignores); }
+void Component::SetIgnoresTaps(bool ignores) {
+    Change(ignoresTaps_, ignores);
+}
 
 void Component::InvalidateLayout() {
     for (Component* component = this; component != nullptr; component = component->parent_) {

@@ -10,7 +10,9 @@ constexpr PerAxis<double> kDefaultGap{8, 6};
 
 }  // namespace
 
-Container::~Container() { RemoveAll(); }
+Container::~Container() {
+    RemoveAll();
+}
 
 void Container::Adopt(std::unique_ptr<Component> child) {
     Component& adopted = *owned_.emplace_back(std::move(child));
@@ -67,7 +69,9 @@ void Container::Paint(const PaintContext& context) const {
     }
 }
 
-Colour Container::Surface() const { return fill_ != nullptr ? fill_->Tone() : background_; }
+Colour Container::Surface() const {
+    return fill_ != nullptr ? fill_->Tone() : background_;
+}
 
 double Canvas::MeasureContent(Axis axis) {
     double extent = 0;
@@ -114,7 +118,9 @@ double Box::Gaps(std::size_t items) const {
 double Box::Start(Axis axis, double size) const {
     const double spare = Room(axis) - size;
     const Align align = align_[axis];
-    return InsetBefore(axis) + (align == Align::Start ? 0 : align == Align::End ? spare : spare / 2);
+    return InsetBefore(axis) + (align == Align::Start ? 0
+                                : align == Align::End ? spare
+                                                      : spare / 2);
 }
 
 double Box::MeasureContent(Axis axis) {

@@ -241,8 +241,8 @@ void Stage::ShowAlertBox(const std::string& text) {
                                                 .radius = em / 2});
     const TextStyle style{
         .size = em, .colour = palette::kNight, .width = Full, .align = Align::Centre};
-    panel->Add(Make<Label>(text, style),
-               Make<LabelledButton>("OK", em).OnTap([this, box = &*shade] { popups_->Remove(*box); }));
+    panel->Add(Make<Label>(text, style), Make<LabelledButton>("OK", em).OnTap(
+                                             [this, box = &*shade] { popups_->Remove(*box); }));
     shade->Add(std::move(panel));
     popups_->Add(std::move(shade));
 }
@@ -274,9 +274,13 @@ void Stage::ClosePopup() {
     }
 }
 
-TextField* Stage::Focus() const { return static_cast<TextField*>(focus_.Get()); }
+TextField* Stage::Focus() const {
+    return static_cast<TextField*>(focus_.Get());
+}
 
-TextField* Stage::Editing() const { return static_cast<TextField*>(editing_.Get()); }
+TextField* Stage::Editing() const {
+    return static_cast<TextField*>(editing_.Get());
+}
 
 void Stage::SetFocus(TextField& field) {
     if (TextField* previous = Focus()) {

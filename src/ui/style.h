@@ -38,7 +38,9 @@ struct Length {
     double value = 0;
 };
 
-constexpr Length Percent(double percent) { return {Length::Kind::Share, percent / 100}; }
+constexpr Length Percent(double percent) {
+    return {Length::Kind::Share, percent / 100};
+}
 
 /// All of the parent; along a box, all that the other children leave.
 inline constexpr Length Full = Percent(100);

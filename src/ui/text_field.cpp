@@ -45,7 +45,9 @@ void TextField::SetFocus() {
     WhenOnDisplay([this] { GetStage()->SetFocus(*this); });
 }
 
-bool TextField::HasFocus() const { return GetStage() != nullptr && GetStage()->Focus() == this; }
+bool TextField::HasFocus() const {
+    return GetStage() != nullptr && GetStage()->Focus() == this;
+}
 
 std::string TextField::Caption() const {
     return rules_.masked ? EncodeUtf8(std::u32string(DecodeUtf8(text_).size(), U'\u2022')) : text_;
@@ -68,7 +70,8 @@ double TextField::MeasureContent(Axis axis) {
 void TextField::Paint(const PaintContext& context) const {
     const platform::Font font = font_.Scaled(context.scale);
     const double radius = font.size * kRadius;
-    context.painter.Fill(context.area, radius, rules_.editable ? platform::kWhite : palette::kPaper);
+    context.painter.Fill(context.area, radius,
+                         rules_.editable ? platform::kWhite : palette::kPaper);
     if (HasFocus()) {
         context.painter.Outline(context.area, radius, font.size * kFocusRing, palette::kAccent);
     }
@@ -77,7 +80,8 @@ void TextField::Paint(const PaintContext& context) const {
     }
 
     const Rect area = context.OnStage(TextArea());
-    const auto room = static_cast<std::size_t>(std::max(1.0, area.height / font.LineHeight() + .01));
+    const auto room =
+        static_cast<std::size_t>(std::max(1.0, area.height / font.LineHeight() + .01));
     const std::size_t count = std::min(room, lines_.size());
     // What cannot be edited is a log, whose newest lines matter most.
     const std::size_t first = rules_.editable ? 0 : lines_.size() - count;

@@ -148,7 +148,9 @@ QString Admitted(const QString& text, const TypingRules& rules, qsizetype room) 
 QtEditor::QtEditor(QWidget& window, Deliver deliver)
     : window_(window), deliver_(std::move(deliver)) {}
 
-QtEditor::~QtEditor() { changing_ = true; }
+QtEditor::~QtEditor() {
+    changing_ = true;
+}
 
 EditorWidget& QtEditor::WidgetFor(const TypingRules& rules) {
     std::unique_ptr<EditorWidget>& editor = rules.multiLine ? severalLines_ : oneLine_;

@@ -80,8 +80,8 @@ const QImage& PaintCache::Picture(const PicturePointer& picture, QSize pixels) {
 
 PaintCache::TextImage PaintCache::Text(std::string_view line, const Font& font, Colour colour,
                                        std::optional<Colour> halo) {
-    const std::array<QRgb, 4> look{static_cast<QRgb>(font.family), static_cast<QRgb>(font.size * 64),
-                                   ToQColor(colour).rgba(),
+    const std::array<QRgb, 4> look{static_cast<QRgb>(font.family),
+                                   static_cast<QRgb>(font.size * 64), ToQColor(colour).rgba(),
                                    ToQColor(halo.value_or(kTransparent)).rgba()};
     QByteArray key(reinterpret_cast<const char*>(look.data()), sizeof look);
     key.append(line.data(), static_cast<qsizetype>(line.size()));
@@ -128,9 +128,10 @@ void QtPainter::FillTiled(const Rect& area, double radius, const PicturePointer&
 
 void QtPainter::Outline(const Rect& area, double radius, double thickness, Colour colour) {
     const double width = std::max(1.0, std::round(Pixels(thickness)));
-    const QRectF middle = QRectF(Snapped(area)).adjusted(width / 2, width / 2, -width / 2, -width / 2);
-    const double pixels =
-        std::max(0.0, std::min({Pixels(radius) - width / 2, middle.width() / 2, middle.height() / 2}));
+    const QRectF middle =
+        QRectF(Snapped(area)).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    const double pixels = std::max(
+        0.0, std::min({Pixels(radius) - width / 2, middle.width() / 2, middle.height() / 2}));
     painter_.setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRoundedRect(middle, pixels, pixels);
@@ -148,7 +149,8 @@ void QtPainter::DrawText(Point start, std::string_view line, const Font& font, C
         return;
     }
     const auto text = cache_.Text(line, font.Scaled(Pixels(1)), colour, halo);
-    painter_.drawImage(toDevice_.map(QPointF(start.x, start.y)).toPoint() + text.offset, text.image);
+    painter_.drawImage(toDevice_.map(QPointF(start.x, start.y)).toPoint() + text.offset,
+                       text.image);
 }
 
 void QtPainter::DrawChevron(const Rect& area, Colour colour) {

@@ -66,7 +66,9 @@ private:
     PaintCache& cache_;
 };
 
-inline QRectF ToQRect(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+inline QRectF ToQRect(const Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
 
 inline QColor ToQColor(Colour colour) {
     QColor converted(colour.rgb);

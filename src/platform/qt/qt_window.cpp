@@ -60,9 +60,13 @@ void QtWindow::Invalidate(const Rect& area) {
     }
 }
 
-void QtWindow::ShowEditor(const EditorRequest& request) { editor_->Show(request, StageToWindow()); }
+void QtWindow::ShowEditor(const EditorRequest& request) {
+    editor_->Show(request, StageToWindow());
+}
 
-void QtWindow::HideEditor() { editor_->Hide(); }
+void QtWindow::HideEditor() {
+    editor_->Hide();
+}
 
 void QtWindow::PlaceCaret(Point point) {
     editor_->PlaceCaret(StageToWindow().map(QPointF(point.x, point.y)).toPoint());
@@ -70,7 +74,7 @@ void QtWindow::PlaceCaret(Point point) {
 
 void QtWindow::Deliver(const std::function<void(WindowContent&)>& input) {
     if (content_ != nullptr) {
-        RunGuarded([&] {
+        RunFromEventLoop([&] {
             content_->Settle();
             input(*content_);
             content_->Settle();
@@ -90,8 +94,8 @@ void QtWindow::paintEvent(QPaintEvent* event) {
     const double ratio = devicePixelRatio();
     const QTransform toWindow = StageToWindow();
     const QRect stage = toWindow.mapRect(QRectF({0, 0}, stage_)).toRect();
-    const QRegion dirty = event->region().rectCount() > kMostSeparateRects ? QRegion(event->rect())
-                                                                           : event->region();
+    const QRegion dirty =
+        event->region().rectCount() > kMostSeparateRects ? QRegion(event->rect()) : event->region();
     QPainter painter(this);
     painter.fillRect(event->rect(), ToQColor(kMargin));
     Deliver([&](WindowContent& content) {
@@ -137,7 +141,9 @@ void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
     UpdateCursor(released);
 }
 
-void QtWindow::mouseMoveEvent(QMouseEvent* event) { UpdateCursor(OnStage(*event)); }
+void QtWindow::mouseMoveEvent(QMouseEvent* event) {
+    UpdateCursor(OnStage(*event));
+}
 
 void QtWindow::UpdateCursor(Point point) {
     const bool tappable = content_ != nullptr && content_->Tappable(point);

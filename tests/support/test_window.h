@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/manual_clock.h"
+#include "support/qt_application.h"
+#include "ui/stage.h"
+
+class QImage;
+
+namespace quorvex::platform {
+class QtWindow;
+}
+
+namespace quorvex::test {
+
+enum class Key { Enter, Tab, BackTab, Backspace, Left, Home };
+
+/// The real window, offscreen, with a stage in it, the real fonts and pictures, and a clock that
+/// stands still. Input goes through Qt, as a player's does; every action ends settled and painted.
+class TestWindow {
+public:
+    explicit TestWindow(int width = 1280, int height = 800);
+    ~TestWindow();
+
+    ManualClock& Clock() { return clock_; }
+    ui::Stage& Stage() const;
+    platform::QtWindow& Window() const;
+    /// A 3840 x 2350 canvas on the dark background, scaled and centred as the game's screens are.
+    ui::Canvas& DesignArea();
+
+    /// Runs posted tasks, layout and Qt's pending events.
+    void Settle();
+
+    /// At a point of the stage.
+    void Tap(ui::Point point);
+    /// At the component's centre, whatever may cover it.
+    void Tap(const ui::Component& component);
+    /// At the topmost component with exactly that caption. The test fails if there is none.
+    void Tap(const std::string& caption);
+    /// Key by key, to whichever widget has the keyboard.
+    void Type(const std::string& text);
+    void Paste(const std::string& text);
+    void Press(Key key);
+
+    /// The captions of all that is on view, from the bottom to the top.
+    std::vector<std::string> Texts();
+    bool Shows(const std::string& caption);
+    /// The components on view with exactly that caption, from the bottom to the top.
+    std::vector<ui::Component*> FindAll(const std::string& caption);
+
+    /// What the window's pixels hold now: only the parts that asked for it were painted again.
+    QImage Pixels();
+    /// The whole window, painted afresh.
+    QImage Render();
+    void SaveScreenshot(const std::string& path);
+    /// The bounds of all that was painted since the last call, in the window's pixels.
+    ui::Rect TakePaintedArea();
+
+private:
+    struct Parts;
+
+    QtApplication application_;
+    ManualClock clock_;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace quorvex::test

@@ -1,0 +1,147 @@
+#include <QImage>
+#include <gmock/gmock.h>
+
+#include "screen/controls.h"
+#include "support/test_window.h"
+
+namespace quorvex {
+namespace {
+
+using testing::ElementsAre;
+using ui::Component;
+using ui::Rect;
+
+class Layout : public testing::Test {
+protected:
+    template <class Kind>
+    Kind& Show(Node<Kind> node) {
+        Kind& component = *node;
+        window.Stage().Root().Add(std::move(node));
+        window.Settle();
+        return component;
+    }
+
+    static std::vector<double> Place(const Component* component) {
+        return {component->X(), component->Y(), component->Width(), component->Height()};
+    }
+
+    test::TestWindow window{800, 600};
+    Component* first = nullptr;
+    Component* second = nullptr;
+    Component* third = nullptr;
+};
+
+TEST_F(Layout, BoxesSizeToTheirContentWithGapsAndNegativeRoom) {
+    const auto& row = Show(HB({.verticalAlign = Middle, .padding = Insets(10, 0, -4, 0)},
+                              Spacer(50, 20).Keep(first), SpacerAcross(-20),
+                              VB(Spacer(30, 10), Spacer(40, 24).Keep(third)).Keep(second)));
+
+    EXPECT_THAT(Place(first), ElementsAre(10, 10, 50, 20));
+    EXPECT_THAT(Place(second), ElementsAre(56, 0, 40, 40));
+    EXPECT_THAT(Place(third), ElementsAre(0, 16, 40, 24));
+    EXPECT_THAT(Place(&row), ElementsAre(0, 0, 92, 40));
+}
+
+TEST_F(Layout, SharesTakeWhatTheOthersLeaveAndFollowTheParent) {
+    auto& row =
+        Show(HB({.width = 400, .height = 100, .gap = 0}, Spacer(100, 10),
+                Spacer(Full, Percent(50)).Keep(first), Spacer(Percent(50), 0).Keep(second)));
+    EXPECT_THAT(Place(first), ElementsAre(100, 0, 200, 50));
+    EXPECT_THAT(Place(second), ElementsAre(300, 0, 100, 0));
+
+    row.SetWidth(50);
+    window.Settle();
+    EXPECT_EQ(first->Width(), 0);
+}
+
+TEST_F(Layout, InvisibleComponentsAreLaidOutAndOnlyTheLayoutFlagFreesRoom) {
+    const auto& column =
+        Show(VB({.gap = 0}, Spacer(10, 30).Invisible().Keep(first),
+                HB(Spacer(70, 5)).Hidden().Keep(second), Spacer(10, 30).Keep(third))
+                 .Invisible());
+
+    EXPECT_THAT(Place(third), ElementsAre(0, 30, 10, 30));
+    EXPECT_EQ(second->Width(), 70);
+    EXPECT_EQ(column.Width(), 10);
+}
+
+TEST_F(Layout, AWidthIncludesItsOwnScaleOnly) {
+    Show(VB({.width = 400, .height = 200},
+            HB({.width = Full, .height = Full}, Spacer(Full, Full).Keep(second))
+                .Scaled(0.5)
+                .Keep(first))
+             .Scaled(2)
+             .At(5, 7));
+
+    EXPECT_THAT(Place(first), ElementsAre(0, 0, 400, 200));
+    EXPECT_THAT(Place(second), ElementsAre(0, 0, 800, 400));
+    EXPECT_EQ(second->StageArea(), (Rect{5, 7, 800, 400}));
+}
+
+TEST_F(Layout, TextWrapsToTheWidthThatItIsGiven) {
+    const std::string words = "one two three four five six";
+    auto& column =
+        Show(VB({.width = 2000}, Text(words, {.size = 40, .width = Full}).Keep(first),
+                Text(words, {.size = 40, .width = Full, .shrinkToFit = true}).Keep(second),
+                Text(std::string(60, 'm'), {.size = 40, .width = 700}).Keep(third)));
+    EXPECT_EQ(first->Height(), 50);
+    EXPECT_GT(third->Height(), 100);
+
+    column.SetWidth(300);
+    window.Settle();
+    EXPECT_EQ(first->Height(), 100);
+    EXPECT_EQ(second->Y(), 106);
+    EXPECT_EQ(second->Height(), 50);
+}
+
+TEST_F(Layout, EventsComeFromTheLoopChildrenFirstAndAWaitSkipsItsOwnPass) {
+    struct Noted : Canvas {
+        explicit Noted(std::vector<std::string>& events) : events(events) {}
+        void CreationComplete() override { events.push_back("created " + std::to_string(Width())); }
+        std::vector<std::string>& events;
+    };
+    std::vector<std::string> events;
+    auto outer = Make<Noted>(events).Invisible().Keep(first);
+    outer->Add(Spacer(20, 20).Keep(second));
+    first->AfterNextUpdate([&] { events.emplace_back("outer"); });
+    second->AfterNextUpdate([&] {
+        events.emplace_back("inner");
+        second->SetWidth(30);
+        first->AfterNextUpdate(
+            [&] { events.push_back("later " + std::to_string(first->Width())); });
+    });
+    window.Settle();
+    window.Stage().Root().Add(std::move(outer));
+    EXPECT_THAT(events, testing::IsEmpty());
+
+    window.Settle();
+    EXPECT_THAT(events, ElementsAre("inner", "created 20.000000", "outer", "later 30.000000"));
+}
+
+TEST_F(Layout, RepaintingOnlyWhatChangedLeavesTheSamePixelsAsRepaintingAll) {
+    ui::Label* label = nullptr;
+    auto& column = Show(VB({.align = Centre, .background = 0x335577, .radius = 20},
+                           Text("Wjg", {.colour = 0x223355}).Keep(label),
+                           HB({.width = 90, .height = 40, .background = 0xFF0000}).Keep(first))
+                            .At(33.3, 20.6));
+    Show(HB({.width = 60, .height = 60, .background = 0x00FF00}).At(40, 30));
+
+    const std::vector<std::function<void()>> changes{
+        [&] { label->SetText("Wider words"); },
+        [&] { label->SetText("j"); },
+        [&] { column.Raise(); },
+        [&] { first->SetVisible(false); },
+        [&] { column.SetScale(0.7); },
+        [&] { column.Remove(*label); },
+    };
+    for (const auto& change : changes) {
+        window.TakePaintedArea();
+        change();
+        const QImage patched = window.Pixels();
+        EXPECT_LT(window.TakePaintedArea().height, 300);
+        EXPECT_EQ(patched, window.Render());
+    }
+}
+
+}  // namespace
+}  // namespace quorvex
