@@ -14,6 +14,8 @@ namespace cGameData {
 /// Replaces the header and the warm-up sample from a game-create reply. After a broken reply
 /// there is no header.
 void LoadQuestionData(cBEE& oBEE);
+/// Forgets the header, as a new game is on its way.
+void Clear();
 
 /// Each of these two is a fault, and 0, while there is no header.
 int GetQuestionCount();
