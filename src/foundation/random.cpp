@@ -39,6 +39,13 @@ bool GetMYBOOL() {
     return GetRandU32(0, 1) == 1;
 }
 
+Bytes RandomBytes(int count) {
+    Bytes bytes;
+    std::generate_n(std::back_inserter(bytes), count,
+                    [] { return static_cast<std::uint8_t>(GetRandU32(0, 255)); });
+    return bytes;
+}
+
 std::string ASCII(int nLength) {
     return Letters(kCapitals, nLength);
 }

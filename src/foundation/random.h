@@ -10,6 +10,7 @@ namespace quorvex::cMyRand {
 /// From `nLower` to `nUpper`, both included; `nLower` if there is no such number.
 int GetRandU32(int nLower, int nUpper);
 bool GetMYBOOL();
+Bytes RandomBytes(int count);
 /// Capital letters.
 std::string ASCII(int nLength);
 /// A capital and then `nLength` small letters, never an I or an L, which look alike.

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 /// The values that belong to one deployment of the game. Change them here before shipping it.
 namespace quorvex::settings {
 
 /// The domain of the game's servers and web site.
 inline constexpr char kServerDomain[] = "quorvex.example";
+/// Where the game asks for the addresses of its servers, unless `--server` names another host.
+inline constexpr char kLookupHost[] = "lookup.quorvex.example";
 /// Where players can write for help.
 inline constexpr char kSupportMailbox[] = "support@quorvex.example";
 
@@ -12,5 +17,15 @@ inline constexpr char kSupportMailbox[] = "support@quorvex.example";
 /// is a random name followed by `kTestAccountMailSuffix`.
 inline constexpr char kTestAccountMailSuffix[] = "@test.example";
 inline constexpr char kTestAccountPassword[] = "test";
+
+/// The account into which `AUTO_START_QX_LOGIN` signs on one developer's machine, which is known by
+/// the first 36 characters of its storage folder. The login serves as the password too.
+struct DeveloperLogin {
+    std::string_view storagePath;
+    std::string_view login;
+};
+inline constexpr std::array<DeveloperLogin, 0> kDeveloperLogins{};
+/// The login on every other machine; empty for none.
+inline constexpr char kDefaultDeveloperLogin[] = "";
 
 }  // namespace quorvex::settings

@@ -7,7 +7,6 @@
 #include "foundation/fault.h"
 #include "foundation/settings.h"
 #include "platform/services.h"
-#include "protocol/byte_order.h"
 
 namespace quorvex {
 
@@ -139,8 +138,7 @@ std::optional<Bytes> Decrypt(int version, Bytes bytes) {
         cF::Error(CN, F, 11, "Header mismatch");
         return std::nullopt;
     }
-    const ByteView payload = checked.subspan(kPayloadOffset);
-    return Bytes(payload.begin(), payload.end());
+    return ToBytes(checked.subspan(kPayloadOffset));
 }
 
 }  // namespace
@@ -148,9 +146,9 @@ std::optional<Bytes> Decrypt(int version, Bytes bytes) {
 void Write(int nVersion, std::string_view szFN, ByteView acLS) {
     Bytes bytes(kSignature.begin(), kSignature.end());
     bytes.push_back(static_cast<std::uint8_t>(nVersion));
-    Append(bytes, cNC::U16B(static_cast<int>(acLS.size())));
-    Append(bytes, acLS);
-    Append(bytes, Check(bytes));
+    AppendNumber(bytes, std::ssize(acLS), 2);
+    AppendBytes(bytes, acLS);
+    AppendBytes(bytes, Check(bytes));
     Mask(bytes);
     cFile().WriteBytes(FileName(szFN), bytes);
 }

@@ -28,7 +28,7 @@ void SendFirst();
 int cbRead(ByteView piece) {
     // The handler works on its own bytes and its own copy, which a reset cannot take away.
     Bytes reply = std::exchange(received, {});
-    reply.insert(reply.end(), piece.begin(), piece.end());
+    AppendBytes(reply, piece);
     const ReplyHandler handler = requests.at(0).handler;
 
     const unsigned resetsBefore = resets;

@@ -83,7 +83,7 @@ void cUPID::Set(ByteView baUPID) {
     } else if (baUPID.size() != G::LENGTH_UPID) {
         cF::Error("cUPID", "Set", 11, "Length mismatch (" + std::to_string(baUPID.size()) + ")");
     } else {
-        g_baUPID = Bytes(baUPID.begin(), baUPID.end());
+        g_baUPID = ToBytes(baUPID);
     }
 }
 
