@@ -13,6 +13,18 @@ inline constexpr char kLookupHost[] = "lookup.quorvex.example";
 /// Where players can write for help.
 inline constexpr char kSupportMailbox[] = "support@quorvex.example";
 
+// What the About screen shows.
+inline constexpr char kAuthorMailbox[] = "author@quorvex.example";
+inline constexpr char kSponsorLocation[] = "Example City";
+inline constexpr char kSponsorMailbox[] = "hello@morvane.example";
+inline constexpr char kSponsorTelephone[] = "+1 202 555 0100";
+inline constexpr char kSoundEffectsCredit[] = "the Quorvex project";
+inline constexpr char kMusicCredit[] = "the Quorvex project";
+
+/// The account that Home logs in to when `AUTO_START_QX_LOGIN` is on. Fill in your own.
+inline constexpr char kDeveloperEmail[] = "developer@test.example";
+inline constexpr char kDeveloperPassword[] = "";
+
 /// The throw-away account that a development build registers at its first start. Its e-mail login
 /// is a random name followed by `kTestAccountMailSuffix`.
 inline constexpr char kTestAccountMailSuffix[] = "@test.example";

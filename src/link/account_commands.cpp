@@ -108,18 +108,11 @@ void cSC_UR_TempPassword::Go(ReturnCodeCallback cbApp, const std::string& szEmai
               PassCodeOn("cSC_UR_TempPassword", std::move(cbApp)));
 }
 
-void cSC_Support_Create::Go(Callback cbApp, const std::string& szName, const std::string& szEmail,
-                            const std::string& szMessage) {
-    static constexpr std::string_view CN = "cSC_Support_Create";
+void cSC_Support_Create::Go(ReturnCodeCallback cbApp, const std::string& szName,
+                            const std::string& szEmail, const std::string& szMessage) {
     bSC::Send(CID::SUPPORT_CREATE,
               bSC::Data().MyString(szName).MyString(szEmail).MyString_Large(szMessage),
-              [cbApp = std::move(cbApp)](bSC::Reply& reply) {
-                  if (reply.Okay()) {
-                      reply.CallBack({CN}, cbApp);
-                  } else {
-                      cF::ER(CN, "cbGo", 11, reply.Code());
-                  }
-              });
+              PassCodeOn("cSC_Support_Create", std::move(cbApp)));
 }
 
 void cSC_UT_InternetTest::Go(Callback cbApp) {

@@ -56,9 +56,9 @@ namespace cSC_UR_TempPassword {
 void Go(ReturnCodeCallback cbApp, const std::string& szEmail);
 }
 
-/// Sends a message to support. One that the server refuses is a fault, and calls nothing.
+/// Sends a message to support.
 namespace cSC_Support_Create {
-void Go(Callback cbApp, const std::string& szName, const std::string& szEmail,
+void Go(ReturnCodeCallback cbApp, const std::string& szName, const std::string& szEmail,
         const std::string& szMessage);
 }
 
