@@ -22,10 +22,9 @@ void Page::Setup(double nButton, double nFont, double nSpacing, double nLeftRigh
     bBack->Set(GID::BUTTON_PAGE_BACK, nButton);
     bNext->Set(GID::BUTTON_PAGE_NEXT, nButton);
     tPage->SetFontSize(nFont);
-    // Figures have no tails, so their plate can be as low as the buttons, or nearly so.
-    const double trim = nFont * 0.15;
-    plate_->SetStyle({.padding = Insets(nFont * 0.3, -trim)});
-    W->SetStyle({.gap = nSpacing, .padding = Insets(nLeftRight, nTopBottom + trim)});
+    // Figures and the slash leave the top of their line empty, so the plate starts lower.
+    plate_->SetStyle({.padding = Insets(nFont * 0.3, nFont * -0.08, nFont * 0.3, 0)});
+    W->SetStyle({.gap = nSpacing, .padding = Insets(nLeftRight, nTopBottom + nFont * 0.08)});
 
     g_cbPage = std::move(cbPage);
     g_cbPage_Back = std::move(cbPage_Back);

@@ -63,7 +63,8 @@ public:
         const int lower = qRound(font.Ascent() - font.LineHeight() / 2 -
                                  (metrics.ascent() - metrics.height() / 2.0));
         edit_.setTextMargins(0, lower, 0, -lower);
-        edit_.setGeometry(area.adjusted(-kSideMargin, 0, kSideMargin, 0));
+        const int tails = qRound(font.size * 0.06);
+        edit_.setGeometry(area.adjusted(-kSideMargin, -tails, kSideMargin, tails));
     }
 
     QString Text() const override { return edit_.text(); }
