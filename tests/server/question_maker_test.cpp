@@ -43,7 +43,8 @@ Puzzle PuzzleFrom(const PairingReader& reader, int n, int topElement, int bottom
             return {reader.QuestionAt(n, e)->GetQuestion(),
                     fillIn ? reader.AnswerAt(n, e)->GetGQ_Element_Answer() : Bytes()};
         }
-        return {{}, (fillIn ? reader.FillInAt(n, e) : reader.AnswerAt(n, e))->GetGQ_Element_Answer()};
+        return {{},
+                (fillIn ? reader.FillInAt(n, e) : reader.AnswerAt(n, e))->GetGQ_Element_Answer()};
     };
     const bool questionsOnTop = reader.Orientation(n) == TID::TOP_BOTTOM_QUESTIONS_TOP;
     Puzzle puzzle{tile(questionsOnTop, topElement)};
@@ -62,8 +63,9 @@ Puzzle PuzzleFrom(const cQX_GameExtract_MultipleChoice& reader, int n, int /*cou
 }
 
 Puzzle PuzzleFrom(const cQX_GameExtract_TrueOrFalse& reader, int n, int /*count*/) {
-    return {.top = {reader.GetQuestion(n)->GetQuestion(), reader.GetAnswer(n)->GetGQ_Element_Answer()},
-            .relation = reader.GetQuestion_Operand(n)};
+    return {
+        .top = {reader.GetQuestion(n)->GetQuestion(), reader.GetAnswer(n)->GetGQ_Element_Answer()},
+        .relation = reader.GetQuestion_Operand(n)};
 }
 
 /// What the boards would put on their tiles.
@@ -161,8 +163,8 @@ protected:
         const std::vector<Puzzle> puzzles = ReadAsTheBoardsDo(plan.form.style, block);
         EXPECT_THAT(application_.faults, IsEmpty());
         EXPECT_TRUE(puzzles == ReadPuzzles(style, block));
-        EXPECT_THAT(puzzles.size(), plan.form.IsSlotBoard() ? AllOf(Ge(6U), Le(12U))
-                                                            : AllOf(Ge(10U), Le(10U)));
+        EXPECT_THAT(puzzles.size(),
+                    plan.form.IsSlotBoard() ? AllOf(Ge(6U), Le(12U)) : AllOf(Ge(10U), Le(10U)));
         std::vector<int> choices;
         std::set<std::string> asked;
         for (const Puzzle& puzzle : puzzles) {
@@ -174,7 +176,8 @@ protected:
             choices.push_back(right.front());
             const TileRecords& question =
                 puzzle.top.question.empty() ? puzzle.bottom.at(right.front()) : puzzle.top;
-            EXPECT_TRUE(asked.insert(Solved(question).left).second) << "repeats " << Describe(puzzle);
+            EXPECT_TRUE(asked.insert(Solved(question).left).second)
+                << "repeats " << Describe(puzzle);
             // The bottom tiles of a slot board are the same for every question.
             ExamineTiles(puzzle, plan.form.IsSlotBoard() && choices.size() > 1);
         }
@@ -263,26 +266,34 @@ class EveryTrackTest : public QuestionMakerTest, public ::testing::WithParamInte
 
 TEST_P(EveryTrackTest, IsSoundOnEveryLevelAndGrowsHarder) {
     Dice dice(GetParam());
-    // The length of what must be read is a rough measure, but one that owes nothing to the ladders.
-    std::array<double, 2> lengthByHalf{};
+    // Counting the awkward digits is a rough measure, but one that owes nothing to the ladders.
+    std::array<std::ptrdiff_t, 2> awkwardDigitsByHalf{};
     for (int level = 0; level <= G::LEVELS_MAXIMUM && !HasFailure(); ++level) {
         const Syllabus syllabus = LevelSyllabus(GetParam(), level);
         Examine(PlanGame(syllabus, dice), dice);
         const Game plain = MakeGame(PlanGame(syllabus, {.style = Style::TrueOrFalse}), dice);
         for (const Puzzle& puzzle : ReadPuzzles(TID::QX_GAME_TRUE_OR_FALSE, QuestionBlock(plain))) {
-            lengthByHalf.at(level * 2 / 250) += static_cast<double>(Describe(puzzle).size());
+            awkwardDigitsByHalf.at(level * 2 / 250) +=
+                std::ranges::count_if(Describe(puzzle), [](char digit) {
+                    return Has("346789", {&digit, 1});
+                });
         }
     }
-    EXPECT_GT(lengthByHalf[1], lengthByHalf[0]);
+    EXPECT_GT(awkwardDigitsByHalf[1], awkwardDigitsByHalf[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, EveryTrackTest, ::testing::Range(0, kTrackCount));
 
 TEST_F(QuestionMakerTest, TrainingsAreSoundAndFitTheirTitles) {
     // What a question of each training contains, and what it never does.
-    const std::array<std::pair<const char*, const char*>, kTrainingCount> signs = {
-        {{"x", "+-:./%"}, {"+", "-x:./%"}, {"+-x:", "./%"}, {".", "/%"},
-         {"-", "+x:./%"}, {"x", "+-:./%"}, {"/", ".%"},     {"%", "./"}}};
+    const std::array<std::pair<const char*, const char*>, kTrainingCount> signs = {{{"x", "+-:./%"},
+                                                                                    {"+", "-x:./%"},
+                                                                                    {"+-x:", "./%"},
+                                                                                    {".", "/%"},
+                                                                                    {"-", "+x:./%"},
+                                                                                    {"x", "+-:./%"},
+                                                                                    {"/", ".%"},
+                                                                                    {"%", "./"}}};
     Dice dice(1);
     for (int training = 0; training < kTrainingCount; ++training) {
         for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
@@ -399,8 +410,8 @@ TEST_F(QuestionMakerTest, GivesUpOnAPlanThatCannotBeFilled) {
 
 TEST(SolverTest, KnowsPrecedenceAndEveryNotation) {
     const std::vector<std::pair<std::string, Ratio>> cases = {
-        {"2 + 3 x 4", {14, 1}},    {"20 - 12 : 4 - 1", {16, 1}}, {"0.05 + 1.2", {5, 4}},
-        {"2 1/2 : 3/4", {10, 3}},  {"15% of 30", {9, 2}},        {"2/3 of 12", {8, 1}},
+        {"2 + 3 x 4", {14, 1}},   {"20 - 12 : 4 - 1", {16, 1}}, {"0.05 + 1.2", {5, 4}},
+        {"2 1/2 : 3/4", {10, 3}}, {"15% of 30", {9, 2}},        {"2/3 of 12", {8, 1}},
         {"3 - 5", {-2, 1}}};
     for (const auto& [text, value] : cases) {
         EXPECT_TRUE(WorkOut(text).value().value == value) << text;

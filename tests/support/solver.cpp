@@ -34,12 +34,16 @@ std::string Digits(CellRun cells) {
 }
 
 std::string OperatorText(int code) {
-    static const std::map<int, std::string> texts = {
-        {TID::OPERAND_MULTIPLICATION, " x "},  {TID::OPERAND_ADDITION, " + "},
-        {TID::OPERAND_SUBTRACTION, " - "},     {TID::OPERAND_DIVISION, " : "},
-        {TID::OPERAND_OF, " of "},             {TID::OPERAND_PERCENTAGE, "%"},
-        {TID::OPERAND_PERCENTAGE_OF, "% of "}, {TID::OPERAND_EQUALS, " = "},
-        {TID::OPERAND_GREATER_THAN, " > "},    {TID::OPERAND_LESS_THAN, " < "}};
+    static const std::map<int, std::string> texts = {{TID::OPERAND_MULTIPLICATION, " x "},
+                                                     {TID::OPERAND_ADDITION, " + "},
+                                                     {TID::OPERAND_SUBTRACTION, " - "},
+                                                     {TID::OPERAND_DIVISION, " : "},
+                                                     {TID::OPERAND_OF, " of "},
+                                                     {TID::OPERAND_PERCENTAGE, "%"},
+                                                     {TID::OPERAND_PERCENTAGE_OF, "% of "},
+                                                     {TID::OPERAND_EQUALS, " = "},
+                                                     {TID::OPERAND_GREATER_THAN, " > "},
+                                                     {TID::OPERAND_LESS_THAN, " < "}};
     Require(texts.contains(code), "an unknown operator");
     return texts.at(code);
 }

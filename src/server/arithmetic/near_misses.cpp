@@ -12,8 +12,15 @@ bool Uses(const Expression& question, Operator wanted) {
     return std::ranges::count(question.operators, wanted) > 0;
 }
 
-bool IsRound(const Numeral& number) {
-    return (number.Value().value() / 10).IsWhole();
+/// Whether the sum is one in units of `unit`, and its answer not just a multiple of it by chance.
+bool IsWorkedIn(const Problem& problem, Rational unit) {
+    const std::vector<Numeral>& terms = problem.question.terms;
+    const auto multipleOf = [](Rational size) {
+        return [size](const Numeral& term) { return (term.Value().value() / size).IsWhole(); };
+    };
+    const Rational units = problem.value / unit;
+    return units.IsWhole() && ((units >= 3 && std::ranges::all_of(terms, multipleOf(unit))) ||
+                               (units >= 12 && std::ranges::any_of(terms, multipleOf(10))));
 }
 
 /// The step in which a miscount goes: 1 for 17, 100 for 2400, 0.1 for 3.5, 1/12 for 1/4 + 1/3.
@@ -25,11 +32,7 @@ Rational Grain(const Problem& problem) {
         }
     }
     Rational grain(1, unitsInOne);
-    // An answer that is round only by chance, as in 33 + 7, keeps its close neighbours.
-    const bool inRoundNumbers = problem.answerNotation != Notation::Fraction &&
-                                std::ranges::any_of(problem.question.terms, IsRound);
-    while (inRoundNumbers && problem.value >= grain * 40 &&
-           (problem.value / (grain * 10)).IsWhole()) {
+    while (problem.answerNotation != Notation::Fraction && IsWorkedIn(problem, grain * 10)) {
         grain = grain * 10;
     }
     return grain;

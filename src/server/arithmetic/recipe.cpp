@@ -77,8 +77,10 @@ std::optional<Expression> Recipe::DrawExpression(Dice& dice) const {
 
 std::optional<Problem> Recipe::Solve(Expression question) const {
     const std::vector<Rational> steps = question.Steps();
-    const auto isSound = [this](Rational step) {
-        return step > 0 && Numeral::Write(step, answerNotation_);
+    // Even among decimals, 7 divided by 2 would leave a child wondering about a remainder.
+    const bool looksWhole = question.WrittenIn() == Notation::Whole && !question.isPercentage;
+    const auto isSound = [&](Rational step) {
+        return step > 0 && Numeral::Write(step, looksWhole ? Notation::Whole : answerNotation_);
     };
     if (steps.empty() || !std::ranges::all_of(steps, isSound)) {
         return std::nullopt;
