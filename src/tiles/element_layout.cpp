@@ -1,0 +1,57 @@
+#include "tiles/element_layout.h"
+
+#include "screen/widgets.h"
+
+namespace quorvex {
+namespace {
+
+constexpr double kGapBeforePercentSign = 4;
+
+}  // namespace
+
+ElementLayout::ElementLayout(const ElementType& type)
+    : Box(ui::Axis::Across, {.verticalAlign = ui::Align::Centre, .gap = kOperatorGap}), type_(type) {
+    for (const NumberShape& shape : type.numbers) {
+        const bool first = numbers_.empty();
+        auto number = ui::Make<NumberView>(shape).Keep(numbers_.emplace_back());
+        if (first && type.fixedOperator) {
+            Add(HB({.gap = kGapBeforePercentSign}, std::move(number), NewOperator()));
+        } else if (numbers_.size() < type.numbers.size()) {
+            Add(std::move(number), NewOperator());
+        } else {
+            Add(std::move(number));
+        }
+    }
+}
+
+bool ElementLayout::Load(ByteView chunk, std::optional<ByteView> fillIn) {
+    const std::optional<DecodedElement> element = DecodeElement(type_, chunk, fillIn);
+    if (!element) {
+        return true;
+    }
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        if (numbers_[i]->Load(element->slots.at(i))) {
+            return true;
+        }
+    }
+    for (std::size_t i = 0; i < operators_.size(); ++i) {
+        if (operators_[i]->Load(element->slots.at(i).operatorAfter.value())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ElementLayout::FrameFractions(const ui::Border& border) {
+    for (const NumberView* number : numbers_) {
+        if (FractionColumn* fraction = number->Fraction()) {
+            fraction->SetStyle({.border = border});
+        }
+    }
+}
+
+ui::Node<Operand> ElementLayout::NewOperator() {
+    return ui::Make<Operand>().Keep(operators_.emplace_back());
+}
+
+}  // namespace quorvex

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/element_decoder.h"
+#include "tiles/number_view.h"
+
+namespace quorvex {
+
+/// The row of numbers and operators that draws every element of one type.
+class ElementLayout : public ui::Box {
+public:
+    /// The room on either side of an operator.
+    static constexpr double kOperatorGap = 32;
+
+    explicit ElementLayout(const ElementType& type);
+
+    /// Decodes and draws a chunk. True on failure, which may leave the row partly redrawn.
+    bool Load(ByteView chunk, std::optional<ByteView> fillIn);
+
+    /// Draws the border round each fraction.
+    void FrameFractions(const ui::Border& border);
+
+private:
+    ui::Node<Operand> NewOperator();
+
+    const ElementType& type_;
+    std::vector<NumberView*> numbers_;
+    /// Each follows the number of the same index.
+    std::vector<Operand*> operators_;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,96 @@
+#include "tiles/element_views.h"
+
+#include <exception>
+#include <string>
+
+#include "foundation/fault.h"
+#include "foundation/trace.h"
+#include "game/question_log.h"
+#include "protocol/type_ids.h"
+#include "screen/layout_aids.h"
+#include "screen/widgets.h"
+#include "tiles/element_layout.h"
+
+namespace quorvex {
+namespace {
+
+constexpr ui::Border kAnswerFractionBorder{.thickness = 1, .colour = 0xB7BABC};
+
+}  // namespace
+
+ElementView::ElementView(std::span<const ElementType> types, std::string_view CN, int caughtPoint)
+    : Box(ui::Axis::Across), types_(types), CN(CN), caughtPoint_(caughtPoint) {}
+
+bool ElementView::LoadElement(int typeCode, ByteView chunk, const sQX_GQ_Element_Answer* fillIn) {
+    HideAll();
+    std::optional<ByteView> fillInChunk;
+    if (fillIn != nullptr) {
+        fillInChunk = fillIn->GetGQ_Element_Answer();
+    }
+    try {
+        if (ElementLayout* layout = GetAndShow(typeCode)) {
+            return layout->Load(chunk, fillInChunk);
+        }
+    } catch (const std::exception& error) {
+        tm::d(std::string(CN) + " of type " + std::to_string(typeCode) + ": " + error.what());
+    }
+    cGQ_Error::Caught(CN, "Load", caughtPoint_);
+    return true;
+}
+
+void ElementView::HideAll() {
+    for (Component* child : Children()) {
+        cVisible::Hide(child);
+    }
+}
+
+ElementLayout* ElementView::GetAndShow(int typeCode) {
+    const ElementType* type = FindElementType(types_, typeCode);
+    if (type == nullptr) {
+        cF::UN(CN, "GetAndShow", 10, typeCode);
+        return nullptr;
+    }
+    ElementLayout*& layout = layouts_[typeCode];
+    if (layout == nullptr) {
+        Add(ui::Make<ElementLayout>(*type).Keep(layout));
+        Decorate(*layout);
+    }
+    cVisible::Show(layout);
+    return layout;
+}
+
+QX_Question::QX_Question() : ElementView(QuestionTypes(), "QX_Question", 10) {}
+
+bool QX_Question::Load(const sQX_GQ_Element_Question& question,
+                       const sQX_GQ_Element_Answer* fillIn) {
+    return LoadElement(question.GetTID(), question.GetQuestion(), fillIn);
+}
+
+QX_Answer::QX_Answer() : ElementView(AnswerTypes(), "QX_Answer", 12) {
+    Add(Text("", {.size = 200}).Keep(tTrueOrFalse).Hidden());
+}
+
+bool QX_Answer::Load(const sQX_GQ_Element_Answer* answer, const sQX_GQ_Element_Answer* fillIn) {
+    if (answer == nullptr) {
+        HideAll();
+        return false;
+    }
+    const Bytes& chunk = answer->GetGQ_Element_Answer();
+    if (answer->GetTID() == TID::QX_ANSWER_TRUE_OR_FALSE) {
+        SetTrueOrFalse(chunk.at(1));
+        return false;
+    }
+    return LoadElement(answer->GetTID(), chunk, fillIn);
+}
+
+void QX_Answer::SetTrueOrFalse(int n) {
+    HideAll();
+    tTrueOrFalse->SetText(n == 1 ? "True" : "False");
+    cVisible::Show(tTrueOrFalse);
+}
+
+void QX_Answer::Decorate(ElementLayout& layout) {
+    layout.FrameFractions(kAnswerFractionBorder);
+}
+
+}  // namespace quorvex

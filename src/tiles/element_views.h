@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string_view>
+
+#include "game/element.h"
+#include "game/element_decoder.h"
+#include "ui/containers.h"
+#include "ui/label.h"
+
+namespace quorvex {
+
+class ElementLayout;
+
+/// One side of a tile: it shows an element in the layout of its type, which it builds when the type
+/// first occurs and then reuses.
+class ElementView : public ui::Box {
+protected:
+    /// The name and the point are those under which a load that goes wrong is logged.
+    ElementView(std::span<const ElementType> types, std::string_view CN, int caughtPoint);
+
+    /// True if the element cannot be drawn. An unknown type code is a fault as well.
+    bool LoadElement(int typeCode, ByteView chunk, const sQX_GQ_Element_Answer* fillIn);
+    void HideAll();
+
+    /// For what sets this side's layouts apart.
+    virtual void Decorate(ElementLayout& /*layout*/) {}
+
+private:
+    ElementLayout* GetAndShow(int typeCode);
+
+    std::span<const ElementType> types_;
+    std::string_view CN;
+    int caughtPoint_;
+    std::map<int, ElementLayout*> layouts_;
+};
+
+/// The question side of a tile.
+class QX_Question : public ElementView {
+public:
+    QX_Question();
+
+    /// True if the question cannot be drawn.
+    bool Load(const sQX_GQ_Element_Question& question,
+              const sQX_GQ_Element_Answer* fillIn = nullptr);
+};
+
+/// The answer side of a tile.
+class QX_Answer : public ElementView {
+public:
+    QX_Answer();
+
+    /// True if the answer cannot be drawn. Without an answer it shows nothing.
+    bool Load(const sQX_GQ_Element_Answer* answer, const sQX_GQ_Element_Answer* fillIn = nullptr);
+    /// Shows "True" for 1 and "False" for anything else.
+    void SetTrueOrFalse(int n);
+
+private:
+    void Decorate(ElementLayout& layout) override;
+
+    ui::Label* tTrueOrFalse = nullptr;
+};
+
+}  // namespace quorvex

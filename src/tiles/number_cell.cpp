@@ -1,0 +1,90 @@
+#include "tiles/number_cell.h"
+
+#include <string>
+
+#include "foundation/fault.h"
+#include "game/element_decoder.h"
+#include "game/glyphs.h"
+#include "game/question_log.h"
+#include "protocol/type_ids.h"
+#include "screen/layout_aids.h"
+#include "screen/widgets.h"
+#include "tiles/cell_metrics.h"
+
+namespace quorvex {
+namespace {
+
+using ui::Align;
+
+// The ink of a 5 x 7 glyph reaches its edges. That of a 48 x 70 glyph has wide margins, and lies a
+// little above the middle.
+constexpr ui::Insets kSmallGlyphMargins{12, 0};
+constexpr ui::Insets kLargeGlyphMargins{-16, 4, -16, -4};
+
+constexpr ui::BoxStyle kBlankStyle{.width = 144,
+                                   .height = 216,
+                                   .align = Align::Centre,
+                                   .verticalAlign = Align::Centre,
+                                   .background = 0xFFFF00,
+                                   .radius = 20};
+constexpr ui::Insets kBlankMargins{8, 0};
+
+}  // namespace
+
+NI::NI() : Box(ui::Axis::Across, {.height = cell::kHeight, .verticalAlign = Align::Centre}) {
+    Add(ui::Make<ui::PictureView>().Keep(glyph_).Hidden(),
+        HB(kBlankStyle, Text("?", {.size = 180, .colour = 0x0000CC}).Keep(tAnswer_FITB))
+            .Keep(hFITB)
+            .Hidden());
+}
+
+bool NI::Load(int code) {
+    if (cNI::CheckFakeQuestions()) {
+        return false;
+    }
+    cVisible::Set(this, code != kNoDigit);
+    if (code == kNoDigit) {
+        return false;
+    }
+    if (code == kBlankDigit) {
+        tAnswer_FITB->SetText("?");
+        cGQ_Error::FITB_Set();
+        Show(Content::Blank, kBlankMargins);
+        return false;
+    }
+    switch (const int kind = cNI::Get_TID()) {
+    case TID::QX_NUMBER_IMAGE_FAKE:
+        Show(Content::Nothing, {});
+        return false;
+    case TID::QX_NUMBER_IMAGE_5x7:
+        return LoadGlyph(code, kSmallGlyphMargins);
+    case TID::QX_NUMBER_IMAGE_48x70:
+        return LoadGlyph(code, kLargeGlyphMargins);
+    default:
+        cF::UN("NI", "Load", 10, kind);
+        return false;
+    }
+}
+
+void NI::Load_Answer_FITB(int digit) {
+    cVisible::Hide(glyph_);
+    tAnswer_FITB->SetText(std::string(1, static_cast<char>('0' + digit)));
+}
+
+bool NI::LoadGlyph(int code, const ui::Insets& margins) {
+    const platform::PicturePointer picture = cNI::Glyph(code);
+    if (!picture) {
+        return true;
+    }
+    glyph_->SetPicture(picture);
+    Show(Content::Glyph, margins);
+    return false;
+}
+
+void NI::Show(Content content, const ui::Insets& margins) {
+    cVisible::Set(glyph_, content == Content::Glyph);
+    cVisible::Set(hFITB, content == Content::Blank);
+    SetStyle({.padding = margins});
+}
+
+}  // namespace quorvex

@@ -1,0 +1,91 @@
+#include "tiles/operator_cell.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/fault.h"
+#include "foundation/graphic_ids.h"
+#include "protocol/type_ids.h"
+#include "screen/layout_aids.h"
+#include "screen/widgets.h"
+#include "tiles/cell_metrics.h"
+
+namespace quorvex {
+namespace {
+
+constexpr platform::Colour kOperatorColour{0x0077FF};
+
+struct OperatorLook {
+    int code;
+    const char* text;
+    double fontSize;
+    platform::Colour colour;
+    /// From the top of the cell.
+    double baseline;
+};
+
+/// The font draws each sign at a height of its own: `middle` is that of its centre, in ems.
+constexpr OperatorLook Sign(int code, const char* text, double middle) {
+    constexpr double kFontSize = 200;
+    return {code, text, kFontSize, kOperatorColour, cell::kMiddle + middle * kFontSize};
+}
+
+constexpr OperatorLook Word(int code, const char* text) {
+    return {code, text, 230, kOperatorColour, cell::kBaseline};
+}
+
+constexpr std::array kOperators{
+    Sign(TID::OPERAND_MULTIPLICATION, "x", 0.266),
+    Sign(TID::OPERAND_ADDITION, "+", 0.304),
+    Sign(TID::OPERAND_SUBTRACTION, "-", 0.306),
+    Word(TID::OPERAND_PERCENTAGE, "%"),
+    Sign(TID::OPERAND_EQUALS, "=", 0.303),
+    Sign(TID::OPERAND_GREATER_THAN, ">", 0.254),
+    Sign(TID::OPERAND_LESS_THAN, "<", 0.254),
+    Sign(TID::OPERAND_DIVISION, "÷", 0.284),
+    Word(TID::OPERAND_OF, "of"),
+    Word(TID::OPERAND_PERCENTAGE_OF, "% of"),
+    OperatorLook{TID::OPERAND_PERIOD, ".", 240, cell::kInk, cell::kBaseline},
+};
+
+constexpr double kAdditionHeight = 150;
+constexpr double kPeriodHeight = 60;
+
+}  // namespace
+
+Operand::Operand() : Box(ui::Axis::Across, {.height = cell::kHeight}) {
+    Add(Text("").Keep(tOperand));
+}
+
+bool Operand::Load(int code) {
+    const auto look = std::ranges::find(kOperators, code, &OperatorLook::code);
+    if (look == kOperators.end()) {
+        cF::UN("Operand", "Load", 10, code);
+        return true;
+    }
+    tOperand->SetText(look->text);
+    tOperand->SetFontSize(look->fontSize);
+    tOperand->SetColour(look->colour);
+    const double top = look->baseline - platform::Font{.size = look->fontSize}.Ascent();
+    SetStyle({.padding = ui::Insets(0, top, 0, 0)});
+    return false;
+}
+
+Symbol::Symbol() : Box(ui::Axis::Across) {
+    Add(ui::Make<ui::PictureView>().Keep(picture_));
+}
+
+bool Symbol::Op(int code) {
+    if (code != TID::OPERAND_ADDITION) {
+        return true;
+    }
+    cGraphic::Set(picture_, GID::SYMBOL_ADDITION, kAdditionHeight);
+    return false;
+}
+
+bool Symbol::Period() {
+    cGraphic::Set(picture_, GID::SYMBOL_PERIOD, kPeriodHeight);
+    return false;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,116 @@
+#include "tiles/tile.h"
+
+#include <utility>
+
+#include "foundation/after_layout.h"
+#include "protocol/type_ids.h"
+#include "screen/layout_aids.h"
+#include "screen/widgets.h"
+#include "tiles/cell_metrics.h"
+#include "tiles/element_layout.h"
+#include "tiles/element_views.h"
+
+namespace quorvex {
+namespace {
+
+using ui::Align;
+
+constexpr ui::Colour kTopRowColour{0x8EA8D8};
+constexpr ui::Colour kBottomRowColour{0xD0B2D5};
+constexpr ui::Colour kSelectedColour{0xF6EE75};
+
+// The height is the one that the boards reckon with, and has room for a fraction.
+constexpr ui::BoxStyle kTileStyle{.height = G::QX_GQ_ELEMENT_HEIGHT_COMPLETE,
+                                  .verticalAlign = Align::Centre,
+                                  .padding = ui::Insets(80, 0),
+                                  .border = ui::Border{},
+                                  .radius = 25};
+
+ui::Node<Operand> EqualsSign() {
+    auto sign = ui::Make<Operand>();
+    sign->Load(TID::OPERAND_EQUALS);
+    sign->SetColour(cell::kInk);
+    return sign;
+}
+
+}  // namespace
+
+QX_GQ_Element::QX_GQ_Element() {
+    Add(VB(kTileStyle,
+           HB({.verticalAlign = Align::Centre, .gap = ElementLayout::kOperatorGap},
+              ui::Make<QX_Question>().Keep(question_),  //
+              EqualsSign().Keep(hEqualsSign),           //
+              ui::Make<QX_Answer>().Keep(answer_))
+               .Keep(hQuestionAnswer)
+               .Hidden(),
+           Text("Error!", {.size = 172, .colour = 0xFF0000}).Keep(tError).Hidden())
+            .Keep(hQX_GQ_Element));
+}
+
+void QX_GQ_Element::Setup(Callback cbUC) {
+    g_UC = std::move(cbUC);
+}
+
+void QX_GQ_Element::CancelSettles() {
+    settles_.End();
+}
+
+void QX_GQ_Element::LoadQuestion(const Question* question, bool showEquals) {
+    LoadAll(question, nullptr, showEquals);
+}
+
+void QX_GQ_Element::LoadAnswer(const Answer* answer) {
+    LoadAll(nullptr, answer);
+}
+
+void QX_GQ_Element::LoadAll(const Question* question, const Answer* answer, bool showEquals) {
+    Load(question, answer, nullptr, showEquals || (question != nullptr && answer != nullptr));
+}
+
+void QX_GQ_Element::LoadAll_GQ_Correct_Standard(const Question* question, const Answer* answer,
+                                                const Answer* fillIn) {
+    Load(question, answer, fillIn, true);
+}
+
+void QX_GQ_Element::SetTrueOrFalse(int n) {
+    Answer word;
+    word.Create_TrueOrFalse(n == 1 ? 1 : 0);
+    LoadAnswer(&word);
+}
+
+void QX_GQ_Element::SetSelected() {
+    hQX_GQ_Element->SetStyle({.background = kSelectedColour});
+}
+
+void QX_GQ_Element::ClearSelected() {
+    hQX_GQ_Element->SetStyle({.background = g_bTopElement ? kTopRowColour : kBottomRowColour});
+}
+
+void QX_GQ_Element::SetBackgroundType_TopElement() {
+    g_bTopElement = true;
+}
+
+void QX_GQ_Element::SetBackgroundType_BottomElement() {
+    g_bTopElement = false;
+}
+
+void QX_GQ_Element::Load(const Question* question, const Answer* answer, const Answer* fillIn,
+                         bool showEquals) {
+    cVisible::Set(question_, question != nullptr);
+    cVisible::Set(hEqualsSign, showEquals);
+    cVisible::Set(answer_, answer != nullptr);
+    const bool failed =
+        (question != nullptr && question_->Load(*question, fillIn)) || answer_->Load(answer, fillIn);
+    cVisible::Set(hQuestionAnswer, !failed);
+    cVisible::Set(tError, failed);
+    cUC::Double_SingleCB(*this, settles_.Bind([this] { UC(); }));
+}
+
+void QX_GQ_Element::UC() {
+    ClearSelected();
+    if (const Callback owner = g_UC) {
+        owner();
+    }
+}
+
+}  // namespace quorvex
