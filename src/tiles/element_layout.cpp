@@ -1,6 +1,6 @@
 #include "tiles/element_layout.h"
 
-#include "screen/widgets.h"
+#include "screen/controls.h"
 
 namespace quorvex {
 namespace {
@@ -10,10 +10,10 @@ constexpr double kGapBeforePercentSign = 4;
 }  // namespace
 
 ElementLayout::ElementLayout(const ElementType& type)
-    : Box(ui::Axis::Across, {.verticalAlign = ui::Align::Centre, .gap = kOperatorGap}), type_(type) {
+    : Box(ui::Axis::Across, {.verticalAlign = Middle, .gap = kOperatorGap}), type_(type) {
     for (const NumberShape& shape : type.numbers) {
         const bool first = numbers_.empty();
-        auto number = ui::Make<NumberView>(shape).Keep(numbers_.emplace_back());
+        auto number = Make<NumberView>(shape).Keep(numbers_.emplace_back());
         if (first && type.fixedOperator) {
             Add(HB({.gap = kGapBeforePercentSign}, std::move(number), NewOperator()));
         } else if (numbers_.size() < type.numbers.size()) {
@@ -50,8 +50,8 @@ void ElementLayout::FrameFractions(const ui::Border& border) {
     }
 }
 
-ui::Node<Operand> ElementLayout::NewOperator() {
-    return ui::Make<Operand>().Keep(operators_.emplace_back());
+Node<Operand> ElementLayout::NewOperator() {
+    return Make<Operand>().Keep(operators_.emplace_back());
 }
 
 }  // namespace quorvex

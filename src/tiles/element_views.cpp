@@ -7,8 +7,8 @@
 #include "foundation/trace.h"
 #include "game/question_log.h"
 #include "protocol/type_ids.h"
+#include "screen/controls.h"
 #include "screen/layout_aids.h"
-#include "screen/widgets.h"
 #include "tiles/element_layout.h"
 
 namespace quorvex {
@@ -52,7 +52,7 @@ ElementLayout* ElementView::GetAndShow(int typeCode) {
     }
     ElementLayout*& layout = layouts_[typeCode];
     if (layout == nullptr) {
-        Add(ui::Make<ElementLayout>(*type).Keep(layout));
+        Add(Make<ElementLayout>(*type).Keep(layout));
         Decorate(*layout);
     }
     cVisible::Show(layout);

@@ -7,32 +7,30 @@
 #include "game/glyphs.h"
 #include "game/question_log.h"
 #include "protocol/type_ids.h"
+#include "screen/controls.h"
 #include "screen/layout_aids.h"
-#include "screen/widgets.h"
 #include "tiles/cell_metrics.h"
 
 namespace quorvex {
 namespace {
 
-using ui::Align;
-
 // The ink of a 5 x 7 glyph reaches its edges. That of a 48 x 70 glyph has wide margins, and lies a
 // little above the middle.
-constexpr ui::Insets kSmallGlyphMargins{12, 0};
-constexpr ui::Insets kLargeGlyphMargins{-16, 4, -16, -4};
+constexpr Insets kSmallGlyphMargins{12, 0};
+constexpr Insets kLargeGlyphMargins{-16, 4, -16, -4};
 
-constexpr ui::BoxStyle kBlankStyle{.width = 144,
-                                   .height = 216,
-                                   .align = Align::Centre,
-                                   .verticalAlign = Align::Centre,
-                                   .background = 0xFFFF00,
-                                   .radius = 20};
-constexpr ui::Insets kBlankMargins{8, 0};
+constexpr BoxStyle kBlankStyle{.width = 144,
+                               .height = 216,
+                               .align = Centre,
+                               .verticalAlign = Middle,
+                               .background = 0xFFFF00,
+                               .radius = 20};
+constexpr Insets kBlankMargins{8, 0};
 
 }  // namespace
 
-NI::NI() : Box(ui::Axis::Across, {.height = cell::kHeight, .verticalAlign = Align::Centre}) {
-    Add(ui::Make<ui::PictureView>().Keep(glyph_).Hidden(),
+NI::NI() : Box(ui::Axis::Across, {.height = cell::kHeight, .verticalAlign = Middle}) {
+    Add(Make<ui::PictureView>().Keep(glyph_).Hidden(),
         HB(kBlankStyle, Text("?", {.size = 180, .colour = 0x0000CC}).Keep(tAnswer_FITB))
             .Keep(hFITB)
             .Hidden());
@@ -71,7 +69,7 @@ void NI::Load_Answer_FITB(int digit) {
     tAnswer_FITB->SetText(std::string(1, static_cast<char>('0' + digit)));
 }
 
-bool NI::LoadGlyph(int code, const ui::Insets& margins) {
+bool NI::LoadGlyph(int code, const Insets& margins) {
     const platform::PicturePointer picture = cNI::Glyph(code);
     if (!picture) {
         return true;
@@ -81,7 +79,7 @@ bool NI::LoadGlyph(int code, const ui::Insets& margins) {
     return false;
 }
 
-void NI::Show(Content content, const ui::Insets& margins) {
+void NI::Show(Content content, const Insets& margins) {
     cVisible::Set(glyph_, content == Content::Glyph);
     cVisible::Set(hFITB, content == Content::Blank);
     SetStyle({.padding = margins});

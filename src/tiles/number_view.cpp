@@ -3,26 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screen/controls.h"
 #include "screen/layout_aids.h"
-#include "screen/widgets.h"
 #include "tiles/cell_metrics.h"
 
 namespace quorvex {
 namespace {
 
-using ui::Align;
 using ui::Axis;
-using ui::Make;
 
 constexpr double kLineThickness = 28;
 constexpr double kLineLengthFactor = 1.1;
-/// The cells' own margins would leave the digits too far from the line.
-constexpr double kLineGap = -16;
+/// The line lies in the empty margins of the cells above and below it.
+constexpr double kLineGap = -kLineThickness / 2;
 constexpr double kGapBeforeFraction = 12;
 
-constexpr ui::BoxStyle kPointColumn{.height = cell::kHeight,
-                                    .verticalAlign = Align::End,
-                                    .padding = ui::Insets(4, 0, 4, cell::kHeight - cell::kBaseline)};
+constexpr BoxStyle kPointColumn{.height = cell::kHeight,
+                                .verticalAlign = Bottom,
+                                .padding = Insets(4, 0, 4, cell::kHeight - cell::kBaseline)};
 
 }  // namespace
 
@@ -41,7 +39,7 @@ bool DigitRun::Load(CellRun codes) {
     return false;
 }
 
-FractionColumn::FractionColumn() : Box(Axis::Down, {.align = Align::Centre, .gap = kLineGap}) {
+FractionColumn::FractionColumn() : Box(Axis::Down, {.align = Centre, .gap = kLineGap}) {
     // Both runs keep their height when empty, so that the line stays level with the operators.
     Add(Make<DigitRun>(NumberShape::kPartCells).Keep(numerator_).Sized({}, cell::kHeight),
         Make<QX_FractionLine>(),
@@ -61,13 +59,13 @@ double FractionColumn::MeasureContent(Axis axis) {
 }
 
 QX_FractionLine::QX_FractionLine()
-    : Box(Axis::Across, {.width = ui::Full,
+    : Box(Axis::Across, {.width = Full,
                          .height = kLineThickness,
                          .background = cell::kInk,
                          .radius = kLineThickness / 2}) {}
 
 NumberView::NumberView(const NumberShape& shape)
-    : Box(Axis::Across, {.verticalAlign = Align::Centre, .gap = 0}) {
+    : Box(Axis::Across, {.verticalAlign = Middle, .gap = 0}) {
     Add(Make<DigitRun>(shape.wholeCells).Keep(hInteger));
     if (shape.tail == NumberShape::Tail::Decimals) {
         Add(HB({.gap = 0},  //

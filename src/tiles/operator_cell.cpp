@@ -6,8 +6,8 @@
 #include "foundation/fault.h"
 #include "foundation/graphic_ids.h"
 #include "protocol/type_ids.h"
+#include "screen/controls.h"
 #include "screen/layout_aids.h"
-#include "screen/widgets.h"
 #include "tiles/cell_metrics.h"
 
 namespace quorvex {
@@ -67,24 +67,24 @@ bool Operand::Load(int code) {
     tOperand->SetFontSize(look->fontSize);
     tOperand->SetColour(look->colour);
     const double top = look->baseline - platform::Font{.size = look->fontSize}.Ascent();
-    SetStyle({.padding = ui::Insets(0, top, 0, 0)});
+    SetStyle({.padding = Insets(0, top, 0, 0)});
     return false;
 }
 
 Symbol::Symbol() : Box(ui::Axis::Across) {
-    Add(ui::Make<ui::PictureView>().Keep(picture_));
+    Add(Make<ui::PictureView>().Keep(picture_));
 }
 
 bool Symbol::Op(int code) {
     if (code != TID::OPERAND_ADDITION) {
         return true;
     }
-    cGraphic::Set(picture_, GID::SYMBOL_ADDITION, kAdditionHeight);
+    cGraphic::Set(*picture_, GID::SYMBOL_ADDITION, kAdditionHeight);
     return false;
 }
 
 bool Symbol::Period() {
-    cGraphic::Set(picture_, GID::SYMBOL_PERIOD, kPeriodHeight);
+    cGraphic::Set(*picture_, GID::SYMBOL_PERIOD, kPeriodHeight);
     return false;
 }
 

@@ -4,8 +4,8 @@
 
 #include "foundation/after_layout.h"
 #include "protocol/type_ids.h"
+#include "screen/controls.h"
 #include "screen/layout_aids.h"
-#include "screen/widgets.h"
 #include "tiles/cell_metrics.h"
 #include "tiles/element_layout.h"
 #include "tiles/element_views.h"
@@ -13,21 +13,19 @@
 namespace quorvex {
 namespace {
 
-using ui::Align;
-
 constexpr ui::Colour kTopRowColour{0x8EA8D8};
 constexpr ui::Colour kBottomRowColour{0xD0B2D5};
 constexpr ui::Colour kSelectedColour{0xF6EE75};
 
 // The height is the one that the boards reckon with, and has room for a fraction.
-constexpr ui::BoxStyle kTileStyle{.height = G::QX_GQ_ELEMENT_HEIGHT_COMPLETE,
-                                  .verticalAlign = Align::Centre,
-                                  .padding = ui::Insets(80, 0),
-                                  .border = ui::Border{},
-                                  .radius = 25};
+constexpr BoxStyle kTileStyle{.height = G::QX_GQ_ELEMENT_HEIGHT_COMPLETE,
+                              .verticalAlign = Middle,
+                              .padding = Insets(80, 0),
+                              .border = ui::Border{},
+                              .radius = 25};
 
-ui::Node<Operand> EqualsSign() {
-    auto sign = ui::Make<Operand>();
+Node<Operand> EqualsSign() {
+    auto sign = Make<Operand>();
     sign->Load(TID::OPERAND_EQUALS);
     sign->SetColour(cell::kInk);
     return sign;
@@ -37,10 +35,10 @@ ui::Node<Operand> EqualsSign() {
 
 QX_GQ_Element::QX_GQ_Element() {
     Add(VB(kTileStyle,
-           HB({.verticalAlign = Align::Centre, .gap = ElementLayout::kOperatorGap},
-              ui::Make<QX_Question>().Keep(question_),  //
-              EqualsSign().Keep(hEqualsSign),           //
-              ui::Make<QX_Answer>().Keep(answer_))
+           HB({.verticalAlign = Middle, .gap = ElementLayout::kOperatorGap},
+              Make<QX_Question>().Keep(question_),  //
+              EqualsSign().Keep(hEqualsSign),       //
+              Make<QX_Answer>().Keep(answer_))
                .Keep(hQuestionAnswer)
                .Hidden(),
            Text("Error!", {.size = 172, .colour = 0xFF0000}).Keep(tError).Hidden())
@@ -99,8 +97,8 @@ void QX_GQ_Element::Load(const Question* question, const Answer* answer, const A
     cVisible::Set(question_, question != nullptr);
     cVisible::Set(hEqualsSign, showEquals);
     cVisible::Set(answer_, answer != nullptr);
-    const bool failed =
-        (question != nullptr && question_->Load(*question, fillIn)) || answer_->Load(answer, fillIn);
+    const bool failed = (question != nullptr && question_->Load(*question, fillIn)) ||
+                        answer_->Load(answer, fillIn);
     cVisible::Set(hQuestionAnswer, !failed);
     cVisible::Set(tError, failed);
     cUC::Double_SingleCB(*this, settles_.Bind([this] { UC(); }));

@@ -48,7 +48,8 @@ public:
     ui::Colour TileColour() const { return hQX_GQ_Element->Background(); }
 
 private:
-    void Load(const Question* question, const Answer* answer, const Answer* fillIn, bool showEquals);
+    void Load(const Question* question, const Answer* answer, const Answer* fillIn,
+              bool showEquals);
     void UC();
 
     ui::Box* hQX_GQ_Element = nullptr;
