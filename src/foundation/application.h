@@ -113,7 +113,8 @@ public:
     virtual void ShowScreen_AM() = 0;
     /// Runs the server part of start-up again, which ends on the first screen.
     virtual void Startup_Comms() = 0;
-    void Startup_MM_Restart() { Startup_Comms(); }
+    /// The same at the end of a maintenance, whatever went wrong while that lasted.
+    virtual void Startup_MM_Restart() { Startup_Comms(); }
 
     // Overlays. The request overlay is driven through `cComms`, the message box through `tmo`.
 
@@ -129,6 +130,7 @@ public:
 
     // Dialogs
 
+    /// The dialog keeps the callback of its first opening, so that must stay good for later ones.
     virtual void ssTMS_Level_Reset(Callback cbReset) = 0;
     virtual void ssTMS_TrainingReset(bool bAll, Callback cbReset) = 0;
     virtual void ssTMS_Match_Copy(Callback cbYes) = 0;

@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "foundation/fault.h"
 #include "platform/services.h"
+#include "screen/layout_aids.h"
+#include "foundation/fault.h"
 
 namespace quorvex {
 
 platform::PicturePointer LookUpPicture(std::string_view szGID) {
-    constexpr std::string_view style = "Blue_";
+    const std::string style = cGraphic_Button::Get();
     const bool styled = szGID.starts_with(style);
     const std::string_view name = styled ? szGID.substr(style.size()) : szGID;
 
