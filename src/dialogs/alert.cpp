@@ -13,7 +13,8 @@ constexpr int kPauseBeforeRestart = 1000;
 
 /// These say less than the Internet Error, so they never replace it.
 bool YieldsToInternetError(int nTMA) {
-    return nTMA == TID::TMA_ERROR_GENERIC || nTMA == TID::TMA_RESTARTING || nTMA == TID::TMA_STARTUP;
+    return nTMA == TID::TMA_ERROR_GENERIC || nTMA == TID::TMA_RESTARTING ||
+           nTMA == TID::TMA_STARTUP;
 }
 
 ui::Colour TextColour() {
@@ -47,9 +48,9 @@ Node<ui::Box> TMA::TextPanel() {
     return Framed(VB({.align = Centre, .gap = 50, .padding = Insets(80, 70, 80, 110)},
                      Text_Title("", {.size = 260}).Keep(tTitle),
                      Figures("", {.size = 125}).Keep(tErrorCode), std::move(messages),
-                     HB({.padding = Insets(0, 70, 0, 0)},
-                        Button().Keep(bTryAgain).OnTap([this] { ckTryAgain(); }))
-                         .Keep(buttonRow_)));
+                     HB({.padding = Insets(0, 70, 0, 0)}, Button().Keep(bTryAgain).OnTap([this] {
+                         ckTryAgain();
+                     })).Keep(buttonRow_)));
 }
 
 void TMA::Start(int nTMA, int nArgument1) {

@@ -34,7 +34,8 @@ AlertText TextOf(AlertPanel panel) {
     case AlertPanel::BadRequest:
         return {"Bad Server Request!", {storeOnDevice + "\n" + update}, kTryAgain};
     case AlertPanel::ApplicationError:
-        return {"Application Error!", {"If the problem continues:", store + ",\n" + update}, kTryAgain};
+        return {
+            "Application Error!", {"If the problem continues:", store + ",\n" + update}, kTryAgain};
     case AlertPanel::BadResponse:
         return {"Bad Response",
                 {"We are connected to the Internet,\n"
@@ -51,7 +52,9 @@ AlertText TextOf(AlertPanel panel) {
                  "* Update this App to the latest version"},
                 kTryAgain};
     case AlertPanel::ReconnectNeeded:
-        return {"Reconnect Needed", {"Our server was reset,", "and we need to reconnect..."}, kTryAgain};
+        return {"Reconnect Needed",
+                {"Our server was reset,", "and we need to reconnect..."},
+                kTryAgain};
     case AlertPanel::ServerNotStarted:
         return {"Server not Started!", {"Cannot connect to Server!"}, kTryAgain};
     case AlertPanel::NewVersion:

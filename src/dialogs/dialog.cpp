@@ -4,8 +4,7 @@ namespace quorvex {
 
 Dialog::Dialog(std::string_view className) : Modal(className) {
     auto column = Make<BoundedColumn>(kWidestDialog, BoxStyle{.align = Centre, .gap = 60});
-    column->Add(Text_Title("", {.size = 250}).Keep(tTitle),
-                VB({.width = Full}).Keep(lines_),
+    column->Add(Text_Title("", {.size = 250}).Keep(tTitle), VB({.width = Full}).Keep(lines_),
                 HB({.gap = 80, .padding = Insets(0, 30)}).Keep(choices_));
     AddWindow(std::move(column));
 }
@@ -21,7 +20,8 @@ void Dialog::Start(const DialogContent& content) {
 
     choices_->RemoveAll();
     for (const DialogContent::Choice& choice : content.choices) {
-        choices_->Add(Button(choice.szGID, choice.height).OnTap([this, choice] { Choose(choice); }));
+        choices_->Add(
+            Button(choice.szGID, choice.height).OnTap([this, choice] { Choose(choice); }));
     }
 }
 

@@ -22,10 +22,11 @@ Node<ui::Box> Bar(std::initializer_list<const char*> pieces) {
 }  // namespace
 
 IB::IB() {
-    Add(VB(Bar({"No more room to save your scores, use", "Reset", "or", "Reset All", "to make room!"})
-               .Keep(IB_NoRoom),
-           Bar({"Don't forget to", "Register", "or you might", "lose", "all your data!"})
-               .Keep(IB_Register)));
+    Add(VB(
+        Bar({"No more room to save your scores, use", "Reset", "or", "Reset All", "to make room!"})
+            .Keep(IB_NoRoom),
+        Bar({"Don't forget to", "Register", "or you might", "lose", "all your data!"})
+            .Keep(IB_Register)));
 }
 
 void IB::ShowOnly(const ui::Box* bar) {

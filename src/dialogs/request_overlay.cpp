@@ -3,13 +3,12 @@
 namespace quorvex {
 
 TMA_Comms::TMA_Comms() : Modal("TMA_Comms") {
-    Add(VB({.width = Full, .align = Centre, .gap = 20, .padding = Insets(0, 15)},
-           Framed(HB(Text("Communicating with Server...", {.size = 120})), 25)
-               .Keep(TMA_Comms_Active),
-           Framed(VB({.align = Centre, .padding = Insets(70, 40)},
-                     Text("Please wait!", {.size = 140}),
-                     Text("We are processing your last request!", {.size = 125})))
-               .Keep(TMA_Comms_Wait)));
+    Add(VB(
+        {.width = Full, .align = Centre, .gap = 20, .padding = Insets(0, 15)},
+        Framed(HB(Text("Communicating with Server...", {.size = 120})), 25).Keep(TMA_Comms_Active),
+        Framed(VB({.align = Centre, .padding = Insets(70, 40)}, Text("Please wait!", {.size = 140}),
+                  Text("We are processing your last request!", {.size = 125})))
+            .Keep(TMA_Comms_Wait)));
     SetState(State::Invisible);
 }
 

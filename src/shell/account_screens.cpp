@@ -22,18 +22,29 @@ ScreenTable AccountScreens() {
     const Callback backToMenu = BackTo(W::USER_EDIT);
     constexpr unsigned kEditing = kKeepsView | kNoUserArea;
     return {
-        {Kind<Unbuilt>, W::USER_LOGIN, V::USER_LOGIN, "ssUser_Login", "Login", kNoBack, kNoUserArea},
-        {Kind<Unbuilt>, W::USER_RESET_PASSWORD, V::USER_RESET_PASSWORD, "ssUser_ResetPassword", "Password Reset", BackTo(W::USER_LOGIN), kNoUserArea},
-        {Kind<Unbuilt>, W::USER_REGISTER_OR_EDIT, V::USER_REGISTER_OR_EDIT, "ssUser_Register", "Register", kNoBack, kNoUserArea},
-        {Kind<Unbuilt>, W::USER_REGISTER_SECURITY, V::USER_REGISTER_SECURITY, "ssUser_Register_Security", "Register", sbUser_Register_Back, kNoUserArea},
-        {Kind<Unbuilt>, W::USER_POPUP_COUNTRIES, V::USER_POPUP_COUNTRIES, "ssUser_Popup_Countries", "Country", kNoBack, kNoUserArea},
-        {Kind<Unbuilt>, W::USER_LOGOUT, V::USER_LOGOUT, "ssUser_Logout", "Logout", kNoBack, kEditing},
+        {Kind<Unbuilt>, W::USER_LOGIN, V::USER_LOGIN, "ssUser_Login", "Login", kNoBack,
+         kNoUserArea},
+        {Kind<Unbuilt>, W::USER_RESET_PASSWORD, V::USER_RESET_PASSWORD, "ssUser_ResetPassword",
+         "Password Reset", BackTo(W::USER_LOGIN), kNoUserArea},
+        {Kind<Unbuilt>, W::USER_REGISTER_OR_EDIT, V::USER_REGISTER_OR_EDIT, "ssUser_Register",
+         "Register", kNoBack, kNoUserArea},
+        {Kind<Unbuilt>, W::USER_REGISTER_SECURITY, V::USER_REGISTER_SECURITY,
+         "ssUser_Register_Security", "Register", sbUser_Register_Back, kNoUserArea},
+        {Kind<Unbuilt>, W::USER_POPUP_COUNTRIES, V::USER_POPUP_COUNTRIES, "ssUser_Popup_Countries",
+         "Country", kNoBack, kNoUserArea},
+        {Kind<Unbuilt>, W::USER_LOGOUT, V::USER_LOGOUT, "ssUser_Logout", "Logout", kNoBack,
+         kEditing},
         {Kind<Unbuilt>, W::USER_EDIT, V::USER_EDIT, "ssUser_Edit", "User Edit", kNoBack, kEditing},
-        {Kind<Unbuilt>, W::USER_EDIT_DETAILS, V::USER_EDIT_DETAILS, "ssUser_Edit_Details", "Edit Details", backToMenu, kEditing},
-        {Kind<Unbuilt>, W::USER_EDIT_PASSWORD, V::USER_EDIT_PASSWORD, "ssUser_Edit_Password", "Edit Password", backToMenu, kEditing},
-        {Kind<Unbuilt>, W::USER_EDIT_PREFERENCES, V::USER_EDIT_PREFERENCES, "ssUser_Edit_Preferences", "Edit Preferences", backToMenu, kEditing},
-        {Kind<Unbuilt>, W::USER_EDIT_TEACHER, V::USER_EDIT_TEACHER, "ssUser_Edit_Teacher", "Teacher/Parent Email", backToMenu, kEditing},
-        {Kind<Unbuilt>, W::USER_EDIT_DELETE, V::USER_EDIT_DELETE, "ssUser_Edit_Delete", "Delete Account", backToMenu, kEditing},
+        {Kind<Unbuilt>, W::USER_EDIT_DETAILS, V::USER_EDIT_DETAILS, "ssUser_Edit_Details",
+         "Edit Details", backToMenu, kEditing},
+        {Kind<Unbuilt>, W::USER_EDIT_PASSWORD, V::USER_EDIT_PASSWORD, "ssUser_Edit_Password",
+         "Edit Password", backToMenu, kEditing},
+        {Kind<Unbuilt>, W::USER_EDIT_PREFERENCES, V::USER_EDIT_PREFERENCES,
+         "ssUser_Edit_Preferences", "Edit Preferences", backToMenu, kEditing},
+        {Kind<Unbuilt>, W::USER_EDIT_TEACHER, V::USER_EDIT_TEACHER, "ssUser_Edit_Teacher",
+         "Teacher/Parent Email", backToMenu, kEditing},
+        {Kind<Unbuilt>, W::USER_EDIT_DELETE, V::USER_EDIT_DELETE, "ssUser_Edit_Delete",
+         "Delete Account", backToMenu, kEditing},
     };
 }
 
@@ -46,7 +57,8 @@ void QX::ssUser_Popup_Countries(CountryCallback cbCountry, Callback cbCountry_Ca
 }
 
 void QX::svUser_Register_EmailAlreadyExists() {
-    Tell<Unbuilt>(W::USER_REGISTER_OR_EDIT, "svUser_Register_EmailAlreadyExists", &Unbuilt::Start<>);
+    Tell<Unbuilt>(W::USER_REGISTER_OR_EDIT, "svUser_Register_EmailAlreadyExists",
+                  &Unbuilt::Start<>);
     ShowView(V::USER_REGISTER_OR_EDIT);
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "foundation/fault.h"
 #include "platform/services.h"
 #include "screen/layout_aids.h"
-#include "foundation/fault.h"
 
 namespace quorvex {
 

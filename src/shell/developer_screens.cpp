@@ -12,7 +12,8 @@ constexpr int kConsoleRaisePeriod = 1000;
 ScreenTable DeveloperScreens() {
     return {
         {Kind<Unbuilt>, W::QX_TESTING, V::QX_TESTING, "ssTesting", "Testing"},
-        {Kind<Unbuilt>, W::DEBUG, V::DEBUG, "ssDebug", "Debug", kNoBack, kKeepsView | kOpenerShowsView},
+        {Kind<Unbuilt>, W::DEBUG, V::DEBUG, "ssDebug", "Debug", kNoBack,
+         kKeepsView | kOpenerShowsView},
     };
 }
 

@@ -31,11 +31,16 @@ std::optional<std::string> ListTitle(int nSSID) {
 ScreenTable KnockoutScreens() {
     const Callback backToKnockouts = [] { s::ssMatches_List(SSID::QX_KNOCKOUT); };
     return {
-        {Kind<Unbuilt>, W::MATCHES_LIST, V::MATCHES_LIST, "ssMatches_List", "Matches List", BackTo(W::QX_START_MULTI)},
-        {Kind<Unbuilt>, W::MATCH_JOIN, V::MATCH_JOIN, "ssMatch_Join", "Join Match", BackTo(W::MATCHES_LIST)},
-        {Kind<Unbuilt>, W::MATCH_CREATE_CODE, V::MATCH_CREATE_CODE, "ssMatch_Create_Code", "Match Created!"},
-        {Kind<Unbuilt>, W::QX_KNOCKOUT_CREATE, V::QX_KNOCKOUT_CREATE, "ssKnockout_Create", "Create Knockout", backToKnockouts, kUsual, cSC_GQ::QX_Knockout_Set},
-        {Kind<Unbuilt>, W::QX_KNOCKOUT_MATCH, V::QX_KNOCKOUT_MATCH, "ssKnockout_Match", "", backToKnockouts, kUsual, cSC_GQ::QX_Knockout_Set},
+        {Kind<Unbuilt>, W::MATCHES_LIST, V::MATCHES_LIST, "ssMatches_List", "Matches List",
+         BackTo(W::QX_START_MULTI)},
+        {Kind<Unbuilt>, W::MATCH_JOIN, V::MATCH_JOIN, "ssMatch_Join", "Join Match",
+         BackTo(W::MATCHES_LIST)},
+        {Kind<Unbuilt>, W::MATCH_CREATE_CODE, V::MATCH_CREATE_CODE, "ssMatch_Create_Code",
+         "Match Created!"},
+        {Kind<Unbuilt>, W::QX_KNOCKOUT_CREATE, V::QX_KNOCKOUT_CREATE, "ssKnockout_Create",
+         "Create Knockout", backToKnockouts, kUsual, cSC_GQ::QX_Knockout_Set},
+        {Kind<Unbuilt>, W::QX_KNOCKOUT_MATCH, V::QX_KNOCKOUT_MATCH, "ssKnockout_Match", "",
+         backToKnockouts, kUsual, cSC_GQ::QX_Knockout_Set},
     };
 }
 

@@ -76,9 +76,10 @@ void QX::Enter(W window, std::function<void(Screen&)> start) {
     }
 
     latestOpening_.End();
-    screen->StartWhenCreated(latestOpening_.Bind([screen, F = row.opener, start = std::move(start)] {
-        Guard(CN, F, 10, [&] { start(*screen); });
-    }));
+    screen->StartWhenCreated(
+        latestOpening_.Bind([screen, F = row.opener, start = std::move(start)] {
+            Guard(CN, F, 10, [&] { start(*screen); });
+        }));
     if (row.Has(kOpenerShowsView)) {
         ShowView(row.view);
     }

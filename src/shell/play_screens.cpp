@@ -28,14 +28,22 @@ ScreenRow BoardRow(ScreenKind kind, W window, V view, std::string_view opener) {
 
 ScreenTable PlayScreens() {
     return {
-        {Kind<Unbuilt>, W::PLAY_MAIN, V::PLAY_START, "ssPlay_Main", "", kNoBack, kKeepsView | kNoTitleBar | kWholeStage},
-        BoardRow(Kind<Unbuilt>, W::QX_GAME_CLICK_AND_MATCH, V::QX_GAME_CLICK_AND_MATCH, "ssQX_Game_ClickAndMatch"),
-        BoardRow(Kind<Unbuilt>, W::QX_GAME_MULTIPLE_CHOICE, V::QX_GAME_MULTIPLE_CHOICE, "ssQX_Game_MultipleChoice"),
-        BoardRow(Kind<Unbuilt>, W::QX_GAME_MULTIPLE_CLICK, V::QX_GAME_MULTIPLE_CLICK, "ssQX_Game_MultipleClick"),
-        BoardRow(Kind<Unbuilt>, W::QX_GAME_TRUE_OR_FALSE, V::QX_GAME_TRUE_OR_FALSE, "ssQX_Game_TrueOrFalse"),
-        {Kind<Unbuilt>, W::PLAY_TIMEOUT, V::PLAY_TIMEOUT, "ssPlay_Timeout", "Timeout", kNoBack, kKeepsView | kOpenerShowsView},
-        {Kind<Unbuilt>, W::PLAY_RESULTS, V::PLAY_RESULTS, "ssPlay_Results", "Play Results", kNoBack, kKeepsView | kOpenerShowsView | kNoTitleBar | kWholeStage},
-        {Kind<Unbuilt>, W::QX_GAME_CORRECT, V::QX_GAME_CORRECT, "ssGameCorrect", "Correct Answers", kNoBack, kNoTitleBar | kWholeStage},
+        {Kind<Unbuilt>, W::PLAY_MAIN, V::PLAY_START, "ssPlay_Main", "", kNoBack,
+         kKeepsView | kNoTitleBar | kWholeStage},
+        BoardRow(Kind<Unbuilt>, W::QX_GAME_CLICK_AND_MATCH, V::QX_GAME_CLICK_AND_MATCH,
+                 "ssQX_Game_ClickAndMatch"),
+        BoardRow(Kind<Unbuilt>, W::QX_GAME_MULTIPLE_CHOICE, V::QX_GAME_MULTIPLE_CHOICE,
+                 "ssQX_Game_MultipleChoice"),
+        BoardRow(Kind<Unbuilt>, W::QX_GAME_MULTIPLE_CLICK, V::QX_GAME_MULTIPLE_CLICK,
+                 "ssQX_Game_MultipleClick"),
+        BoardRow(Kind<Unbuilt>, W::QX_GAME_TRUE_OR_FALSE, V::QX_GAME_TRUE_OR_FALSE,
+                 "ssQX_Game_TrueOrFalse"),
+        {Kind<Unbuilt>, W::PLAY_TIMEOUT, V::PLAY_TIMEOUT, "ssPlay_Timeout", "Timeout", kNoBack,
+         kKeepsView | kOpenerShowsView},
+        {Kind<Unbuilt>, W::PLAY_RESULTS, V::PLAY_RESULTS, "ssPlay_Results", "Play Results", kNoBack,
+         kKeepsView | kOpenerShowsView | kNoTitleBar | kWholeStage},
+        {Kind<Unbuilt>, W::QX_GAME_CORRECT, V::QX_GAME_CORRECT, "ssGameCorrect", "Correct Answers",
+         kNoBack, kNoTitleBar | kWholeStage},
     };
 }
 

@@ -25,7 +25,8 @@ class Unbuilt;
 /// The application object: it owns every screen and overlay, runs start-up, and opens, shows and
 /// leaves screens. There is one in a process, and it starts from the event loop.
 ///
-/// Its operations are in startup.cpp, navigation.cpp, overlays.cpp and the <area>_screens.cpp files.
+/// Its operations are in startup.cpp, navigation.cpp, overlays.cpp and the <area>_screens.cpp
+/// files.
 class QX : public ui::Canvas, public Application {
 public:
     explicit QX(ui::Stage& stage);
@@ -65,7 +66,8 @@ public:
     void Background_App() override;
 
     void LogOut_User() override;
-    void TB_SetUser(const std::string& szFirstName, const std::string& szLastName, const std::string& szCountry) override;
+    void TB_SetUser(const std::string& szFirstName, const std::string& szLastName,
+                    const std::string& szCountry) override;
 
     void tmaError(int nTMA) override;
     void tmaStartup() override;
@@ -91,9 +93,11 @@ public:
     void ssTMS_Match_Copy(Callback cbYes) override;
     void ssTMS_Matches_RemoveAll(Callback ckTMS_RemoveAll) override;
     void shTMS_Matches_RemoveAll() override;
-    void ssTMS_Match_Join(const std::string& szMatch, const std::string& szDescription, MatchCallback cbTMS_Join, MatchCallback cbTMS_Ignore) override;
+    void ssTMS_Match_Join(const std::string& szMatch, const std::string& szDescription,
+                          MatchCallback cbTMS_Join, MatchCallback cbTMS_Ignore) override;
     void shTMS_Matches_AutoJoin() override;
-    void ssTMS_Match_Incorrect(const std::string& szCorrect_App, const std::string& szCorrect_Section) override;
+    void ssTMS_Match_Incorrect(const std::string& szCorrect_App,
+                               const std::string& szCorrect_Section) override;
 
     void ssTMS_CWS() override;
     void shTMO_CWS() override;
@@ -186,7 +190,8 @@ private:
 
     ui::Stage& stage_;
 
-    // From the bottom to the top. No screen ever gets above an overlay, whenever it is first opened.
+    // From the bottom to the top. No screen ever gets above an overlay, whenever it is first
+    // opened.
     ui::Canvas QX_Background;
     ui::Canvas QX_Background_Game;
     ui::Canvas windowLayer_;

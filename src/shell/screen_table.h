@@ -37,7 +37,7 @@ template <class ScreenClass>
 inline constexpr ScreenKind Kind{
     []() -> std::unique_ptr<Screen> { return std::make_unique<ScreenClass>(); },
     []([[maybe_unused]] Screen& screen) {
-        if constexpr (requires(ScreenClass& own) { own.Start(); }) {
+        if constexpr (requires(ScreenClass & own) { own.Start(); }) {
             static_cast<ScreenClass&>(screen).Start();
         } else {
             throw std::invalid_argument("This screen has an opener of its own");

@@ -6,10 +6,14 @@ namespace quorvex {
 
 ScreenTable SinglePlayerScreens() {
     return {
-        {Kind<Unbuilt>, W::QX_LEVELS_MAIN, V::QX_LEVELS_MAIN, "ssLevels_Main", "Levels", BackTo(W::QX_START_SINGLE), kUsual, cSC_GQ::QX_Levels_Set},
-        {Kind<Unbuilt>, W::QX_LEVELS_LID, V::QX_LEVELS_LID, "ssLevels_LID", "", BackTo(W::QX_LEVELS_MAIN), kUsual, cSC_GQ::QX_Levels_Set},
-        {Kind<Unbuilt>, W::QX_TRAINING_SELECT, V::QX_TRAINING_SELECT, "ssTraining_Select", "Training", BackTo(W::QX_START_SINGLE), kUsual, cSC_GQ::Training_Set},
-        {Kind<Unbuilt>, W::QX_TRAINING_SCORES, V::QX_TRAINING_SCORES, "ssTraining_Scores", "Training", BackTo(W::QX_TRAINING_SELECT)},
+        {Kind<Unbuilt>, W::QX_LEVELS_MAIN, V::QX_LEVELS_MAIN, "ssLevels_Main", "Levels",
+         BackTo(W::QX_START_SINGLE), kUsual, cSC_GQ::QX_Levels_Set},
+        {Kind<Unbuilt>, W::QX_LEVELS_LID, V::QX_LEVELS_LID, "ssLevels_LID", "",
+         BackTo(W::QX_LEVELS_MAIN), kUsual, cSC_GQ::QX_Levels_Set},
+        {Kind<Unbuilt>, W::QX_TRAINING_SELECT, V::QX_TRAINING_SELECT, "ssTraining_Select",
+         "Training", BackTo(W::QX_START_SINGLE), kUsual, cSC_GQ::Training_Set},
+        {Kind<Unbuilt>, W::QX_TRAINING_SCORES, V::QX_TRAINING_SCORES, "ssTraining_Scores",
+         "Training", BackTo(W::QX_TRAINING_SELECT)},
     };
 }
 
@@ -24,9 +28,8 @@ void QX::ssTraining_Scores(const sQX_Training& oQX_Training) {
 
 void QX::Reload_Training_Scores(bool bTraining_PlayCount_Force_Reload_Request) {
     HideAll();
-    Tell<Unbuilt>(W::QX_TRAINING_SCORES, "Reload_Training_Scores", [&](auto& page) {
-        page.Start(bTraining_PlayCount_Force_Reload_Request);
-    });
+    Tell<Unbuilt>(W::QX_TRAINING_SCORES, "Reload_Training_Scores",
+                  [&](auto& page) { page.Start(bTraining_PlayCount_Force_Reload_Request); });
 }
 
 }  // namespace quorvex

@@ -2,11 +2,11 @@
 
 #include "dialogs/alert.h"
 #include "dialogs/banners.h"
+#include "foundation/bits.h"
 #include "foundation/build.h"
 #include "foundation/configuration.h"
 #include "foundation/random.h"
 #include "foundation/settings.h"
-#include "foundation/bits.h"
 #include "game/glyphs.h"
 #include "link/account_commands.h"
 #include "link/current_user.h"

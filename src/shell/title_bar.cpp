@@ -58,24 +58,22 @@ void TitleBar_Main_User::SetUser(const std::string& szFirst, const std::string& 
 
 TitleBar::TitleBar() : Screen("TitleBar") {
     SetWidth(Full);
-    Add(Tiled(GID::QX_TITLE_BAR,
-              HB({.width = Full,
-                  .height = kTitleBarHeight,
-                  .verticalAlign = Middle,
-                  .gap = kGap,
-                  .padding = Insets(50, 0)},
-                 Button(GID::BUTTON_HOME, kButtonHeight).OnTap(s::ssHome),
-                 Button(GID::BUTTON_ARROW_LEFT, kButtonHeight)
-                     .Scaled(0.85)
-                     .Keep(bBack)
-                     .OnTap([this] { ckBack(); }),
-                 VerticalRule(150),
-                 Text_Title("", {.size = 140,
-                                 .colour = palette::kNight,
-                                 .width = Full,
-                                 .shrinkToFit = true})
-                     .Keep(tTitle),
-                 Make<TitleBar_Main_User>().Keep(userArea_))),
+    Add(Tiled(
+            GID::QX_TITLE_BAR,
+            HB({.width = Full,
+                .height = kTitleBarHeight,
+                .verticalAlign = Middle,
+                .gap = kGap,
+                .padding = Insets(50, 0)},
+               Button(GID::BUTTON_HOME, kButtonHeight).OnTap(s::ssHome),
+               Button(GID::BUTTON_ARROW_LEFT, kButtonHeight).Scaled(0.85).Keep(bBack).OnTap([this] {
+                   ckBack();
+               }),
+               VerticalRule(150),
+               Text_Title(
+                   "", {.size = 140, .colour = palette::kNight, .width = Full, .shrinkToFit = true})
+                   .Keep(tTitle),
+               Make<TitleBar_Main_User>().Keep(userArea_))),
         HorizontalRule().At(0, kTitleBarHeight));
 }
 
