@@ -71,6 +71,12 @@ Bytes NumberChunk(std::string_view digits) {
     return ElementChunk(TID::QX_ANSWER_I4, codes);
 }
 
+Bytes OverWideChunk() {
+    std::vector<int> codes(32, 8);
+    codes.insert(codes.end(), 3, TID::OPERAND_ADDITION);
+    return ElementChunk(TID::QX_QUESTION_I8I8I8I8, codes);
+}
+
 Bytes DigitChunk(int digit) {
     return ElementChunk(TID::QX_ANSWER_I1, {digit});
 }
@@ -127,6 +133,29 @@ Bytes StatementBlock(const Elements& game, int operatorCode) {
         block.U8(TID::QX_GQ_ELEMENT_ELEMENT_ANSWER).Chunk(game.answers.at(i));
     }
     return block.Close();
+}
+
+Bytes GameBlock(int style, const Elements& game) {
+    if (style == TID::QX_GAME_TRUE_OR_FALSE) {
+        return StatementBlock(game, TID::OPERAND_EQUALS);
+    }
+    if (style != TID::QX_GAME_MULTIPLE_CHOICE) {
+        return SlotBlock(game);
+    }
+    std::vector<Elements> questions;
+    for (std::size_t k = 0; k < game.questions.size(); ++k) {
+        Elements& choice = questions.emplace_back(game);
+        const auto keepOne = [k](std::vector<Bytes>& side) { side = {side.at(k)}; };
+        if (game.orientation != TID::TOP_BOTTOM_QUESTIONS_TOP) {
+            keepOne(game.fillIns.empty() ? choice.answers : choice.fillIns);
+            continue;
+        }
+        keepOne(choice.questions);
+        if (!game.fillIns.empty()) {
+            keepOne(choice.answers);
+        }
+    }
+    return ChoiceBlock(questions);
 }
 
 Bytes AnswersBlock(int count, std::string_view answers) {

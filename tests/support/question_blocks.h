@@ -13,6 +13,8 @@ Bytes ElementChunk(int type, const std::vector<int>& codes);
 /// The question "left + right", and a whole-number answer. In the texts "?" is the blank.
 Bytes SumChunk(std::string_view left, std::string_view right);
 Bytes NumberChunk(std::string_view digits);
+/// A question that is wider than the screen.
+Bytes OverWideChunk();
 /// A fill-in answer.
 Bytes DigitChunk(int digit);
 
@@ -34,6 +36,9 @@ Bytes SlotBlock(const Elements& game);
 Bytes ChoiceBlock(const std::vector<Elements>& questions);
 /// Statement k joins question k and answer k with the operator.
 Bytes StatementBlock(const Elements& game, int operatorCode);
+/// The elements as a game of any `TID::QX_GAME_` style. Multiple Choice asks its question k with
+/// element k on top and the whole other side as options; True or False ignores the fill-in answers.
+Bytes GameBlock(int style, const Elements& game);
 Bytes AnswersBlock(int count, std::string_view answers);
 
 /// A block of the ten digits, as a game brings it.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "foundation/lifetime.h"
+#include "screen/controls.h"
+#include "tiles/tile.h"
+
+namespace quorvex {
+
+class Operand;
+
+/// Gives components that have been laid out one scale: 1, or less if the widest of them would
+/// otherwise run off the screen.
+void ShrinkToScreen(std::initializer_list<ui::Component*> components);
+
+/// A statement that is true or false: a question, an operator and an answer.
+class QX_GQ_TrueOrFalse : public Canvas {
+public:
+    QX_GQ_TrueOrFalse();
+
+    // In any order. A record may be null.
+    void LoadQuestion_Operand(int nTID_Operand);
+    void LoadQuestion(const sQX_GQ_Element_Question* question);
+    void LoadAnswer(const sQX_GQ_Element_Answer* answer);
+
+private:
+    void FitWhenSettled();
+
+    ui::Box* hQX_GQ_Element = nullptr;
+    QX_GQ_Element* QX_GQ_Element_Left = nullptr;
+    Operand* operand_ = nullptr;
+    QX_GQ_Element* QX_GQ_Element_Right = nullptr;
+    Lifetime load_;
+};
+
+}  // namespace quorvex
