@@ -1,0 +1,93 @@
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "server/server_thread.h"
+
+namespace quorvex::server {
+
+namespace {
+
+constexpr char kProgram[] = "quorvex-server";
+
+ListenSettings ParseEndpoint(const QString& endpoint) {
+    const auto match = QRegularExpression(R"(^(?|\[(.+)\]|([^:]+)):([0-9]{1,5})$)").match(endpoint);
+    const uint port = match.captured(2).toUInt();
+    if (!match.hasMatch() || port > UINT16_MAX) {
+        throw std::runtime_error("--listen needs ADDRESS:PORT, not '" + endpoint.toStdString() +
+                                 "'");
+    }
+    const QString address = match.captured(1);
+    return {.address = address == "localhost" ? "127.0.0.1" : address.toStdString(),
+            .port = static_cast<std::uint16_t>(port)};
+}
+
+std::pair<Settings, ListenSettings> ParseCommandLine() {
+    const QCommandLineOption listen(
+        "listen", "Where to listen (default 127.0.0.1:4430). Port 0 picks a free one.",
+        "ADDRESS:PORT", "127.0.0.1:4430");
+    const QString defaultFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QCommandLineOption dataFolder(
+        "data-dir",
+        "The folder for the database, the log and mail (default " + defaultFolder + ").", "DIR",
+        defaultFolder);
+    const QCommandLineOption developer(
+        "developer", "Allow test games and registration without a security code.");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The Quorvex server, for several players.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({listen, dataFolder, developer});
+    parser.process(QCoreApplication::arguments());
+    if (!parser.positionalArguments().isEmpty()) {
+        throw std::runtime_error("unexpected argument '" +
+                                 parser.positionalArguments().first().toStdString() + "'");
+    }
+    return {{.dataFolder = parser.value(dataFolder).toStdString(),
+             .developer = parser.isSet(developer)},
+            ParseEndpoint(parser.value(listen))};
+}
+
+void ServeUntilSignalled(int argc, char* argv[]) {
+    // Blocked before any thread starts, so that they reach this one alone.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGINT);
+    sigaddset(&endSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+
+    // Qt complains of a locale that is not UTF-8, and the server has no use for any.
+    qputenv("LC_ALL", "C.UTF-8");
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(kProgram);
+    QCoreApplication::setApplicationVersion(QUORVEX_VERSION);
+
+    const auto [settings, listenSettings] = ParseCommandLine();
+    const ServerThread server(settings, listenSettings);
+    std::cout << "listening on " << EndpointText(listenSettings.address, server.Port())
+              << std::endl;
+
+    int received = 0;
+    sigwait(&endSignals, &received);
+}
+
+}  // namespace
+
+}  // namespace quorvex::server
+
+int main(int argc, char* argv[]) {
+    try {
+        quorvex::server::ServeUntilSignalled(argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << quorvex::server::kProgram << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,200 @@
+#include "server/database.h"
+
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include "server/private_files.h"
+
+namespace quorvex::server {
+
+namespace {
+
+/// How long to wait for another process's transaction: less than the game waits for a reply.
+constexpr std::chrono::milliseconds kBusyLimit{2500};
+
+template <class T>
+T ContentOrEmpty(const Value& value) {
+    return std::holds_alternative<std::monostate>(value.content) ? T() : std::get<T>(value.content);
+}
+
+struct Binder {
+    SQLite::Statement& statement;
+    int index;
+
+    void operator()(std::monostate) const { statement.bind(index); }
+    void operator()(const auto& value) const { statement.bind(index, value); }
+    void operator()(const Bytes& bytes) const {
+        // A null pointer would bind NULL instead of an empty blob.
+        const void* data = bytes.empty() ? static_cast<const void*>("") : bytes.data();
+        statement.bind(index, data, static_cast<int>(bytes.size()));
+    }
+};
+
+Value ValueOf(const SQLite::Column& column) {
+    switch (column.getType()) {
+    case SQLITE_INTEGER:
+        return column.getInt64();
+    case SQLITE_FLOAT:
+        return column.getDouble();
+    case SQLITE_TEXT:
+        return column.getString();
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const std::uint8_t*>(column.getBlob());
+        return ByteView(data, column.getBytes());
+    }
+    default:
+        return {};
+    }
+}
+
+Row CurrentRow(const SQLite::Statement& statement) {
+    std::vector<Value> columns;
+    columns.reserve(statement.getColumnCount());
+    for (int column = 0; column < statement.getColumnCount(); ++column) {
+        columns.push_back(ValueOf(statement.getColumn(column)));
+    }
+    return Row(std::move(columns));
+}
+
+/// SQLite does not wait by itself when two processes switch a new file over at the same moment.
+void UseWriteAheadLog(SQLite::Database& database) {
+    constexpr std::chrono::milliseconds kPause{5};
+    constexpr const char* kSwitch = "PRAGMA journal_mode = WAL";
+    const auto deadline = std::chrono::steady_clock::now() + kBusyLimit;
+    int result = database.tryExec(kSwitch);
+    while (result == SQLITE_BUSY && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kPause);
+        result = database.tryExec(kSwitch);
+    }
+    database.check(result);
+}
+
+}  // namespace
+
+bool Row::IsNull(std::size_t column) const {
+    return std::holds_alternative<std::monostate>(columns_.at(column).content);
+}
+
+std::int64_t Row::Long(std::size_t column) const {
+    return ContentOrEmpty<std::int64_t>(columns_.at(column));
+}
+
+double Row::Real(std::size_t column) const {
+    const auto* real = std::get_if<double>(&columns_.at(column).content);
+    return real ? *real : static_cast<double>(Long(column));
+}
+
+std::string Row::Text(std::size_t column) const {
+    return ContentOrEmpty<std::string>(columns_.at(column));
+}
+
+Bytes Row::Blob(std::size_t column) const {
+    return ContentOrEmpty<Bytes>(columns_.at(column));
+}
+
+struct Database::Connection {
+    explicit Connection(const std::filesystem::path& file)
+        : database(file.string(), SQLite::OPEN_READWRITE, static_cast<int>(kBusyLimit.count())) {}
+
+    SQLite::Statement& Prepared(std::string_view sql) {
+        auto found = statements.find(sql);
+        if (found == statements.end()) {
+            const std::string text(sql);
+            found = statements.try_emplace(text, database, text).first;
+        }
+        return found->second;
+    }
+
+    SQLite::Database database;
+    std::map<std::string, SQLite::Statement, std::less<>> statements;
+};
+
+Database::Database(const std::filesystem::path& file) {
+    CreatePrivateFile(file);
+    connection_ = std::make_unique<Connection>(file);
+    if (First("PRAGMA quick_check(1)").value().Text(0) != "ok") {
+        throw std::runtime_error("the file is damaged");
+    }
+    UseWriteAheadLog(connection_->database);
+    connection_->database.exec(
+        "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
+}
+
+Database::~Database() = default;
+
+void Database::Migrate(std::string_view owner, std::initializer_list<const char*> steps) {
+    Run("CREATE TABLE IF NOT EXISTS schema_versions (owner TEXT PRIMARY KEY, version INTEGER)");
+    const auto version = static_cast<std::size_t>(
+        Number("SELECT version FROM schema_versions WHERE owner = ?", {owner}));
+    if (version > steps.size()) {
+        throw std::runtime_error("it was written by a newer version of the server");
+    }
+    if (version == steps.size()) {
+        return;
+    }
+    for (const char* step : std::span(steps).subspan(version)) {
+        connection_->database.exec(step);
+    }
+    Run("REPLACE INTO schema_versions VALUES (?, ?)", {owner, steps.size()});
+}
+
+bool Database::Transact(const std::function<void()>& work) {
+    sqlite3* handle = connection_->database.getHandle();
+    const std::int64_t changesBefore = sqlite3_total_changes64(handle);
+    // Taking the write lock first keeps another process from changing what the work has read.
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        connection_->database.tryExec("ROLLBACK");
+        throw;
+    }
+    return sqlite3_total_changes64(handle) != changesBefore;
+}
+
+int Database::Run(std::string_view sql, Parameters parameters) {
+    All(sql, parameters);
+    return connection_->database.getChanges();
+}
+
+std::int64_t Database::Insert(std::string_view sql, Parameters parameters) {
+    All(sql, parameters);
+    return connection_->database.getLastInsertRowid();
+}
+
+std::vector<Row> Database::All(std::string_view sql, Parameters parameters) {
+    SQLite::Statement& statement = connection_->Prepared(sql);
+    if (statement.getBindParameterCount() != std::ssize(parameters)) {
+        throw std::logic_error("wrong number of parameters for " + std::string(sql));
+    }
+    // A statement that is left half run would hold on to its lock.
+    const auto reset = [](SQLite::Statement* used) { used->tryReset(); };
+    const std::unique_ptr<SQLite::Statement, decltype(reset)> inUse(&statement, reset);
+
+    int index = 0;
+    for (const Value& parameter : parameters) {
+        std::visit(Binder{statement, ++index}, parameter.content);
+    }
+    std::vector<Row> rows;
+    while (statement.executeStep()) {
+        rows.push_back(CurrentRow(statement));
+    }
+    return rows;
+}
+
+std::optional<Row> Database::First(std::string_view sql, Parameters parameters) {
+    std::vector<Row> rows = All(sql, parameters);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+std::int64_t Database::Number(std::string_view sql, Parameters parameters) {
+    const std::optional<Row> row = First(sql, parameters);
+    return row ? row->Long(0) : 0;
+}
+
+}  // namespace quorvex::server

@@ -1,0 +1,132 @@
+#include "server/dispatcher.h"
+
+#include <exception>
+#include <utility>
+
+#include "server/context.h"
+#include "server/player_store.h"
+
+namespace quorvex::server {
+
+namespace {
+
+/// More slow work than this could not be finished while its senders still wait.
+constexpr int kMostDeferred = 1000;
+
+}  // namespace
+
+struct Dispatcher::Job {
+    Access access = Access::Player;
+    Request request;
+    std::shared_ptr<Resends::Attempt> attempt;
+    bool changedData = false;
+    /// What follows the slow work.
+    Handler next;
+};
+
+void RunAtOnce(const std::function<void()>& work, const std::function<void()>& then) {
+    work();
+    then();
+}
+
+Dispatcher::Dispatcher(Context& context, Offload offload)
+    : context_(context), offload_(std::move(offload)) {}
+
+void Dispatcher::Run(const CommandBody& command, const Peer& peer, OutcomeHandler done) {
+    if (command.version != SVR::QX) {
+        done({.status = G::BC_RESPONSE_BAD_SVT});
+        return;
+    }
+    const Command* found = context_.Find(command.commandId);
+    if (command.product != SID::QX || found == nullptr) {
+        done({.status = G::BC_RESPONSE_BAD_CD});
+        return;
+    }
+    const auto job = std::make_shared<Job>();
+    job->attempt = resends_.Begin(command, peer.connection, context_.Now(), std::move(done));
+    if (!job->attempt) {
+        return;
+    }
+    job->access = found->access;
+    job->request = {
+        .commandId = command.commandId, .userId = command.userId, .address = peer.address};
+    Step(job, [&](Request& request) {
+        request.data = StrictReader(command.data);
+        request.reply.U16(request.commandId);
+        return found->handler(request);
+    });
+}
+
+void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
+    const auto fail = [&](int status, const std::exception& error) {
+        context_.Log().Error("command " + std::to_string(job->request.commandId) + ": " +
+                             error.what());
+        job->attempt->Finish({.status = status}, false);
+    };
+    Outcome outcome;
+    try {
+        job->changedData |= context_.Data().Transact([&] { outcome = Handle(*job, handler); });
+    } catch (const BadRequest& error) {
+        fail(G::BC_RESPONSE_BAD_CD, error);
+        return;
+    } catch (const std::exception& error) {
+        fail(G::BC_RESPONSE_ERROR, error);
+        return;
+    }
+    if (job->request.rest) {
+        Defer(job);
+    } else {
+        job->attempt->Finish(outcome, job->changedData);
+    }
+}
+
+Outcome Dispatcher::Handle(Job& job, const Handler& handler) {
+    // Looked up afresh at each step: the account may have gone during slow work.
+    Request& request = job.request;
+    const Player player = context_.Use<PlayerStore>().Find(request.userId).value_or(Player());
+    request.player = player.id;
+    request.registered = player.registered;
+    if (job.access != Access::Anyone && request.player == 0) {
+        return {.status = G::BC_RESPONSE_BAD_IPM};
+    }
+    if (job.access == Access::Registered && !request.registered) {
+        return {.body = {.returnCode = RC::BAD}};
+    }
+
+    const int returnCode = handler(request);
+    if (request.rest) {
+        if (deferred_ >= kMostDeferred) {
+            throw std::runtime_error("too much slow work is waiting");
+        }
+        return {};
+    }
+    if (returnCode != RC::OKAY) {
+        return {.body = {.returnCode = returnCode}};
+    }
+    request.data.Finished();
+    Bytes data = request.reply.Close();
+    if (data.empty()) {
+        throw std::length_error("the reply is too long");
+    }
+    return {.body = {.data = std::move(data)}};
+}
+
+void Dispatcher::Defer(const std::shared_ptr<Job>& job) {
+    ++deferred_;
+    offload_(
+        [job, rest = std::exchange(job->request.rest, nullptr)] {
+            try {
+                job->next = rest();
+            } catch (...) {
+                job->next = [error = std::current_exception()](Request&) -> int {
+                    std::rethrow_exception(error);
+                };
+            }
+        },
+        [this, job] {
+            --deferred_;
+            Step(job, std::exchange(job->next, nullptr));
+        });
+}
+
+}  // namespace quorvex::server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "protocol/server_body.h"
+#include "server/command.h"
+#include "server/peer.h"
+#include "server/resends.h"
+
+namespace quorvex::server {
+
+class Context;
+
+/// Runs `work`, which does not throw, on any thread, and afterwards `then` on the server's own.
+using Offload = std::function<void(std::function<void()> work, std::function<void()> then)>;
+
+/// The offload of a server without threads.
+void RunAtOnce(const std::function<void()>& work, const std::function<void()>& then);
+
+/// Finds a command's handler, checks who sent it, and runs it in a transaction.
+class Dispatcher {
+public:
+    Dispatcher(Context& context, Offload offload);
+
+    /// Calls `done` once, when the command's effect is on the disk: before returning, unless the
+    /// handler has slow work to do.
+    void Run(const CommandBody& command, const Peer& peer, OutcomeHandler done);
+
+private:
+    struct Job;
+
+    void Step(const std::shared_ptr<Job>& job, const Handler& handler);
+    Outcome Handle(Job& job, const Handler& handler);
+    void Defer(const std::shared_ptr<Job>& job);
+
+    Context& context_;
+    Offload offload_;
+    Resends resends_;
+    int deferred_ = 0;
+};
+
+}  // namespace quorvex::server

@@ -1,0 +1,90 @@
+#include "server/listener.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include <QNetworkProxy>
+#include <QTcpSocket>
+#include <QThread>
+
+namespace quorvex::server {
+
+namespace {
+
+/// A whole school may press Start in the same second.
+constexpr int kBacklog = 1024;
+constexpr int kMostWorkers = 4;
+
+}  // namespace
+
+Listener::Listener(const Settings& settings, ListenSettings listenSettings)
+    : listenSettings_(std::move(listenSettings)),
+      core_(settings, std::bind_front(&Listener::RunOnWorker, this)) {
+    // One core stays free for everybody else's requests.
+    workers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostWorkers));
+    Listen();
+    QObject::connect(&socket_, &QTcpServer::newConnection, &socket_, [this] { Accept(); });
+    QObject::connect(&idleTimer_, &QTimer::timeout, &socket_, [this] { CloseIdle(); });
+    idleTimer_.start(listenSettings_.idleLimit / 8);
+}
+
+Listener::~Listener() {
+    workers_.clear();
+    workers_.waitForDone();
+}
+
+void Listener::Listen() {
+    const auto fail = [this](const std::string& reason) {
+        throw std::runtime_error("cannot listen on " +
+                                 EndpointText(listenSettings_.address, listenSettings_.port) +
+                                 ": " + reason);
+    };
+    const QHostAddress address(QString::fromStdString(listenSettings_.address));
+    if (address.isNull()) {
+        fail("not an IP address");
+    }
+    socket_.setProxy(QNetworkProxy::NoProxy);
+    socket_.setListenBacklogSize(kBacklog);
+    if (!socket_.listen(address, listenSettings_.port)) {
+        fail(socket_.errorString().toStdString());
+    }
+}
+
+void Listener::Accept() {
+    while (QTcpSocket* accepted = socket_.nextPendingConnection()) {
+        MakeRoom();
+        auto connection = std::make_unique<Connection>(*accepted, core_, ++accepted_, socket_);
+        connections_.emplace_back(connection.release());
+    }
+}
+
+void Listener::MakeRoom() {
+    connections_.remove(nullptr);
+    if (!connections_.empty() && connections_.size() >= listenSettings_.connectionLimit) {
+        const auto longestIdle = std::ranges::min_element(
+            connections_, {}, [](const auto& connection) { return connection->LastActive(); });
+        (*longestIdle)->Abort();
+        connections_.erase(longestIdle);
+    }
+}
+
+void Listener::CloseIdle() {
+    const auto now = Connection::Clock::now();
+    for (const auto& connection : connections_) {
+        if (connection && now - connection->LastActive() > listenSettings_.idleLimit) {
+            connection->Abort();
+        }
+    }
+    // Qt stops accepting when the process has run out of descriptors.
+    socket_.resumeAccepting();
+}
+
+void Listener::RunOnWorker(std::function<void()> work, std::function<void()> then) {
+    workers_.start([this, work = std::move(work), then = std::move(then)] {
+        work();
+        QMetaObject::invokeMethod(&socket_, then, Qt::QueuedConnection);
+    });
+}
+
+}  // namespace quorvex::server

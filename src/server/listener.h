@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "server/connection.h"
+#include "server/core.h"
+#include "server/settings.h"
+
+namespace quorvex::server {
+
+/// The server on a TCP port, run by the event loop of the thread that makes it.
+class Listener {
+public:
+    /// Throws, with one line for the user, if the port, the folder or the database cannot be used.
+    Listener(const Settings& settings, ListenSettings listenSettings);
+    ~Listener();
+
+    std::uint16_t Port() const { return socket_.serverPort(); }
+
+private:
+    void Listen();
+    void Accept();
+    void MakeRoom();
+    void CloseIdle();
+    void RunOnWorker(std::function<void()> work, std::function<void()> then);
+
+    ListenSettings listenSettings_;
+    Core core_;
+    /// The parent of every connection.
+    QTcpServer socket_;
+    QTimer idleTimer_;
+    QThreadPool workers_;
+    std::list<QPointer<Connection>> connections_;
+    std::uint64_t accepted_ = 0;
+};
+
+}  // namespace quorvex::server

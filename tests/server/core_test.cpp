@@ -1,0 +1,221 @@
+#include "server/core.h"
+
+#include <gmock/gmock.h>
+
+#include "protocol/command_ids.h"
+#include "protocol/envelope.h"
+#include "server/key_store.h"
+#include "server/request_limit.h"
+#include "support/direct_server.h"
+
+namespace quorvex::server {
+namespace {
+
+using namespace std::chrono_literals;
+using std::filesystem::perms;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// A server with a feature of its own, which counts.
+class ServerCore : public testing::Test {
+protected:
+    enum Command { kCount = 9000, kRead, kCountAndFail, kCountSlowly, kFailSlowly };
+
+    ServerCore() {
+        Context& context = server.Context();
+        context.Data().Migrate(
+            "counts", {"CREATE TABLE counts (player REFERENCES players ON DELETE CASCADE)"});
+        const auto count = [this](Request& request) {
+            server.Context().Data().Run("INSERT INTO counts VALUES (?)", {request.player});
+            request.reply.U8(Total());
+            return RC::OKAY;
+        };
+        context.Add(kCount, Access::Player, count);
+        context.Add(kRead, Access::Registered, [this](Request& request) {
+            request.reply.U8(Total());
+            return RC::OKAY;
+        });
+        context.Add(kCountAndFail, Access::Player, [count](Request& request) -> int {
+            count(request);
+            throw std::runtime_error("out of luck");
+        });
+        context.Add(kCountSlowly, Access::Player, [count](Request& request) {
+            return request.Later([] { return 0; },
+                                 [count](Request& later, int) { return count(later); });
+        });
+        context.Add(kFailSlowly, Access::Player, [](Request& request) {
+            return request.Later([]() -> int { throw std::runtime_error("out of memory"); },
+                                 [](Request&, int) { return RC::OKAY; });
+        });
+    }
+
+    std::int64_t Total() { return server.Context().Data().Number("SELECT COUNT(*) FROM counts"); }
+
+    /// Leaves its status in `statuses` when it ends.
+    void Begin(const Bytes& userId, int commandId, std::uint64_t connection) {
+        server.Core().Commands().Run({.commandId = commandId, .userId = userId, .data = {3, 3, 0}},
+                                     {.connection = connection}, [this](const Outcome& outcome) {
+                                         statuses.push_back(outcome.status);
+                                     });
+    }
+
+    std::vector<std::function<void()>> slowWork;
+    std::vector<int> statuses;
+    test::DirectServer server{false, [this](auto work, auto then) {
+                                  slowWork.emplace_back([work, then] { RunAtOnce(work, then); });
+                              }};
+    const Bytes player = server.NewPlayer();
+};
+
+TEST_F(ServerCore, WaitsForARequestSplitAnywhere) {
+    const ScramblingTables tables = server.Context().Use<KeyStore>().Issue();
+    const Bytes request = WriteRequestEnvelope(
+        G::BC_REQUEST_SERVER,
+        WriteCommandBody(
+            {.commandId = CID::UT_INTERNET_TEST, .userId = player, .data = {3, 4, 0, 66}}),
+        &tables);
+    std::vector<Bytes> bodies;
+    for (std::size_t count = 0; count <= request.size(); ++count) {
+        const std::size_t used =
+            server.Core().Serve(ByteView(request).first(count), {}, [&](const Response& response) {
+                const Bytes body = ReadReplyEnvelope(response.reply).reply.body;
+                bodies.push_back(Scramble(body, tables.privateTable));
+            });
+        EXPECT_EQ(used, count == request.size() ? count : 0);
+    }
+    EXPECT_THAT(bodies, ElementsAre(Bytes{0, 3, 7, 0, 11, 189, 2, 245}));
+}
+
+TEST_F(ServerCore, ACommandThatFailsOrIsMalformedLeavesNothingBehind) {
+    EXPECT_EQ(server.Call(player, kCountAndFail).status, G::BC_RESPONSE_ERROR);
+    EXPECT_EQ(server.Call(player, kCount, ElementWriter().U8(1).Close()).status,
+              G::BC_RESPONSE_BAD_CD);
+    EXPECT_EQ(Total(), 0);
+    EXPECT_THAT(test::ReadFile(server.Folder() / "server.log"),
+                HasSubstr("error server: command 9002: out of luck"));
+}
+
+TEST_F(ServerCore, AResendHasTheEffectAndTheAnswerOfTheFirst) {
+    EXPECT_EQ(server.Call(player, kCount).data.U8(), 1);
+    server.Advance(4s);
+    EXPECT_EQ(server.Resend().data.U8(), 1);
+    EXPECT_EQ(server.Resend().data.U8(), 1);
+    EXPECT_EQ(server.Call(player, kCount).data.U8(), 2) << "the same connection: a new command";
+    server.Advance(50s);
+    EXPECT_EQ(server.Resend().data.U8(), 3) << "after an idle close: a new command";
+}
+
+TEST_F(ServerCore, QuestionsAndNewcomersAreNeverTakenForResends) {
+    const Bytes reader = server.NewRegisteredPlayer();
+    EXPECT_EQ(server.Call(reader, kRead).data.U8(), 0);
+    Begin(player, kCount, 99);
+    EXPECT_EQ(server.Resend().data.U8(), 1);
+
+    const Bytes newcomer = server.NewPlayer();
+    EXPECT_NE(server.Resend().data.Binary(), newcomer);
+}
+
+TEST_F(ServerCore, SlowWorkHoldsNobodyUpAndIsNotDoneTwice) {
+    Begin(player, kCountSlowly, 1);
+    Begin(player, kCountSlowly, 2);
+    EXPECT_EQ(server.Call(server.NewPlayer(), kCount).data.U8(), 1);
+    EXPECT_THAT(statuses, ElementsAre());
+
+    ASSERT_EQ(slowWork.size(), 1U);
+    slowWork[0]();
+    EXPECT_THAT(statuses, ElementsAre(G::BC_RESPONSE_OKAY, G::BC_RESPONSE_OKAY));
+    EXPECT_EQ(Total(), 2);
+}
+
+TEST_F(ServerCore, SlowWorkThatFailsOrOutlivesItsPlayerEndsInAnErrorStatus) {
+    Begin(player, kFailSlowly, 1);
+    slowWork.at(0)();
+    Begin(player, kCountSlowly, 1);
+    server.DeletePlayer(player);
+    slowWork.at(1)();
+    EXPECT_THAT(statuses, ElementsAre(G::BC_RESPONSE_ERROR, G::BC_RESPONSE_BAD_IPM));
+}
+
+TEST_F(ServerCore, DeletionAsksTheFeaturesFirstAndThenTakesTheirRows) {
+    std::int64_t seenByHook = 0;
+    server.Context().OnPlayerDeleted([&](PlayerId) { seenByHook = Total(); });
+    server.Call(player, kCount);
+    server.DeletePlayer(player);
+    EXPECT_EQ(seenByHook, 1);
+    EXPECT_EQ(Total(), 0);
+}
+
+TEST_F(ServerCore, ATemporaryIdentityIsRefusedWhereAnAccountIsNeeded) {
+    EXPECT_EQ(server.Call(player, kRead).returnCode, RC::BAD);
+}
+
+TEST(ServerStore, KeepsItsFilesPrivate) {
+    const test::ScratchFolder scratch;
+    const auto folder = scratch.Path() / "new" / "folder";
+    Core core({.dataFolder = folder});
+    core.Features().Log().Error("something");
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), perms::owner_all);
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write) << file;
+    }
+}
+
+TEST(ServerStore, RefusesADamagedFileAndLeavesItAlone) {
+    const test::ScratchFolder folder;
+    const auto file = DatabaseFile(folder.Path());
+    const auto open = [&folder] { Core({.dataFolder = folder.Path()}); };
+    open();
+    const std::string sound = test::ReadFile(file);
+    const std::string overwrittenPage = std::string(sound).replace(4096, 4096, 4096, 'x');
+    for (const std::string& damaged :
+         {std::string(500, 'x'), sound.substr(0, sound.size() / 2), overwrittenPage}) {
+        test::WriteFile(file, damaged);
+        EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(
+                              HasSubstr("cannot use the database " + file.string() + ": ")));
+        EXPECT_TRUE(test::ReadFile(file) == damaged);
+    }
+}
+
+TEST(ServerStore, RunsOnlyNewSchemaStepsAndRefusesANewerFile) {
+    const test::ScratchFolder folder;
+    Database database(DatabaseFile(folder.Path()));
+    database.Migrate("notes", {"CREATE TABLE notes (text)"});
+    database.Run("INSERT INTO notes VALUES (?)", {"it's"});
+    database.Migrate("notes", {"CREATE TABLE notes (text)", "ALTER TABLE notes ADD bytes"});
+    database.Run("UPDATE notes SET bytes = ?", {Bytes()});
+    const Row row = database.First("SELECT text, bytes FROM notes").value();
+    EXPECT_EQ(row.Text(0), "it's");
+    EXPECT_FALSE(row.IsNull(1));
+    EXPECT_THAT([&] { database.Migrate("notes", {"CREATE TABLE notes (text)"}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("newer version")));
+}
+
+TEST(ServerLog, EscapesControlCharactersAndStaysBounded) {
+    const test::ScratchFolder folder;
+    const auto file = folder.Path() / "server.log";
+    LogFile log(file, [] { return Time(86400s); });
+    log.Write(5, "a\nb\\\x1B[2J\u009Bé");
+    EXPECT_EQ(test::ReadFile(file), "1970-01-02T00:00:00Z gq a\\x0ab\\\\\\x1b[2J\\x9bé\n");
+
+    for (int line = 0; line < 1000; ++line) {
+        log.Write(0, std::string(60000, 'x'));
+    }
+    log.Write(0, "last");
+    EXPECT_THAT(test::ReadFile(file), testing::EndsWith(" activity last\n"));
+    EXPECT_LE(std::filesystem::file_size(file), LogFile::kSizeLimit);
+    EXPECT_LE(std::filesystem::file_size(folder.Path() / "server.log.1"), LogFile::kSizeLimit);
+}
+
+TEST(ServerRequestLimit, CountsEachAddressOverASlidingStretch) {
+    RequestLimit limit(2, 60s);
+    EXPECT_TRUE(limit.Allow("a", Time(0s)));
+    EXPECT_TRUE(limit.Allow("a", Time(30s)));
+    EXPECT_FALSE(limit.Allow("a", Time(59s)));
+    EXPECT_TRUE(limit.Allow("b", Time(59s)));
+    EXPECT_TRUE(limit.Allow("a", Time(60s)));
+    EXPECT_FALSE(limit.Allow("a", Time(61s)));
+}
+
+}  // namespace
+}  // namespace quorvex::server

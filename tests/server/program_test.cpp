@@ -1,0 +1,75 @@
+#include <csignal>
+
+#include <QProcess>
+#include <gmock/gmock.h>
+
+#include "protocol/command_ids.h"
+#include "support/loopback_server.h"
+#include "support/server_client.h"
+
+namespace quorvex::server {
+namespace {
+
+using testing::MatchesRegex;
+
+class ServerProgram : public testing::Test {
+protected:
+    void Start(QStringList arguments) {
+        arguments.prepend("--data-dir=" + QString::fromStdString(folder.Path()));
+        process.start(QUORVEX_SERVER_PROGRAM, arguments);
+    }
+
+    std::uint16_t StartListening(std::uint16_t port) {
+        Start({"--listen", "127.0.0.1:" + QString::number(port)});
+        process.waitForReadyRead();
+        const QByteArray line = process.readLine();
+        EXPECT_THAT(line.toStdString(), MatchesRegex("listening on 127.0.0.1:[0-9]+\n"));
+        return line.split(':').last().trimmed().toUShort();
+    }
+
+    test::QtApplication application;
+    test::ScratchFolder folder;
+    QProcess process;
+};
+
+TEST_F(ServerProgram, LosesNothingWhenKilledAndEndsCleanlyOnASignal) {
+    const std::uint16_t port = StartListening(0);
+    test::ServerClient client(port);
+    client.Introduce();
+    process.kill();
+    process.waitForFinished();
+
+    for (const int signal : {SIGINT, SIGTERM}) {
+        ASSERT_EQ(StartListening(port), port);
+        client.Reconnect();
+        EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
+        kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+    }
+}
+
+TEST_F(ServerProgram, SaysInOneLineWhyItCannotStart) {
+    const test::LoopbackServer other;
+    const QString scratch = QString::fromStdString(other.folder.Path());
+    const std::pair<QStringList, std::string> cases[] = {
+        {{"--colour"}, "Unknown option 'colour'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--listen", "127.0.0.1:65536"}, "--listen needs ADDRESS:PORT"},
+        {{"--listen", "school:0"}, "cannot listen on school:0: not an IP address"},
+        {{"--listen", "127.0.0.1:" + QString::number(other.Port())}, "cannot listen on"},
+        {{"--data-dir", scratch + "/server.db/below"}, "cannot use the folder"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        Start(arguments);
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_THAT(process.readAllStandardError().toStdString(),
+                    MatchesRegex("quorvex-server: " + reason + "[^\n]*\n"));
+    }
+}
+
+}  // namespace
+}  // namespace quorvex::server

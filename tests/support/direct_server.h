@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "server/core.h"
+#include "support/command_reply.h"
+#include "support/scratch_folder.h"
+
+namespace quorvex::test {
+
+/// The real server on a scratch folder, called without a socket. Its clock stands still until it is
+/// advanced, and its chance is the same in every run.
+class DirectServer {
+public:
+    explicit DirectServer(bool developer = false, server::Offload offload = server::RunAtOnce);
+
+    /// The user id of a new temporary identity.
+    Bytes NewPlayer();
+    /// The user id of a new player who counts as registered, though without a login.
+    Bytes NewRegisteredPlayer();
+    /// Deletes the player as the deletion of an account does.
+    void DeletePlayer(const Bytes& userId);
+
+    /// `data` is a closed stream: `ElementWriter().U8(1).Close()`.
+    CommandReply Call(const Bytes& userId, int commandId, const Bytes& data = {3, 3, 0});
+    /// The last command again on a new connection, as the game does after a time-out.
+    CommandReply Resend();
+
+    /// A new server on the same folder.
+    void Restart();
+    void Advance(server::Time::duration time) { now_ += time; }
+
+    server::Core& Core() { return *core_; }
+    server::Context& Context() { return core_->Features(); }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
+
+    /// Where the commands come from.
+    server::Peer peer;
+
+private:
+    CommandReply RunLast();
+
+    ScratchFolder folder_;
+    server::Time now_;
+    server::Settings settings_;
+    server::Offload offload_;
+    std::optional<server::Core> core_;
+    CommandBody last_;
+};
+
+}  // namespace quorvex::test
