@@ -130,6 +130,14 @@ void Go(QuestionsCallback cbApp, int nAGQ, const Bytes& baPID_GameData) {
     });
 }
 
+int GetTID_Game() {
+    return g_nGame;
+}
+
+const Bytes& GetQuestions() {
+    return g_baQuestions;
+}
+
 }  // namespace cSC_GQ_Get
 
 namespace cSC_GQ_Upload {

@@ -38,6 +38,10 @@ namespace cSC_GQ_Get {
 void Go(std::function<void(int nGame, const Bytes& baQuestions, int nQuestions)> cbApp, int nAGQ,
         const Bytes& baPID_GameData);
 
+/// The style and the question block of the game fetched last.
+int GetTID_Game();
+const Bytes& GetQuestions();
+
 }  // namespace cSC_GQ_Get
 
 /// Uploads the answers to the game fetched last, and keeps the results and the copy for the review.

@@ -6,6 +6,7 @@
 #include "boards/multiple_choice.h"
 #include "boards/multiple_click.h"
 #include "boards/true_or_false.h"
+#include "screen/controls.h"
 
 namespace quorvex {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boards/play_controller.h"
-#include "screen/controls.h"
+#include "protocol/type_ids.h"
 #include "screen/screen.h"
 
 namespace quorvex {
@@ -23,5 +23,16 @@ private:
     Board* board_ = nullptr;
     cQX_GQ_Controller controller_;
 };
+
+/// The host of one style.
+template <int kStyle>
+struct BoardHostOf : BoardHost {
+    BoardHostOf() : BoardHost(kStyle) {}
+};
+
+using QX_Game_ClickAndMatch = BoardHostOf<TID::QX_GAME_CLICK_AND_MATCH>;
+using QX_Game_MultipleChoice = BoardHostOf<TID::QX_GAME_MULTIPLE_CHOICE>;
+using QX_Game_MultipleClick = BoardHostOf<TID::QX_GAME_MULTIPLE_CLICK>;
+using QX_Game_TrueOrFalse = BoardHostOf<TID::QX_GAME_TRUE_OR_FALSE>;
 
 }  // namespace quorvex

@@ -8,7 +8,6 @@
 #include "foundation/stopwatch.h"
 #include "game/game_records.h"
 #include "play/game_styles.h"
-#include "screen/scaling.h"
 
 namespace quorvex {
 namespace {
@@ -34,11 +33,6 @@ Node<ui::Box> PlayBar(const std::string& title, double fontSize) {
     auto bar = PlayBar();
     bar->Add(Text(title, {.size = fontSize}));
     return bar;
-}
-
-void CoverStage(ui::Component& box) {
-    box.MoveTo(-box.Parent()->X(), -box.Parent()->Y());
-    box.SetSize(cDim::Width_Full(), cDim::Height_Full());
 }
 
 PlayMain_Title::PlayMain_Title() : Canvas({.width = Full}) {

@@ -11,10 +11,6 @@ Node<ui::Box> PlayBar();
 /// A play bar that holds only a title.
 Node<ui::Box> PlayBar(const std::string& title, double fontSize);
 
-/// Stretches a screen's outermost box over the whole stage, so that its bars reach the edges
-/// whatever shape the stage has.
-void CoverStage(ui::Component& box);
-
 /// The play screen's top bar: the game's style, the stopwatch and the question counter. It also
 /// keeps the time limit.
 class PlayMain_Title : public Canvas {

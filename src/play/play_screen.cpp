@@ -18,14 +18,14 @@ constexpr double kBottomButtonHeight = 360;
 }  // namespace
 
 Play_Main::Play_Main() : Screen("Play_Main") {
-    Add(VB({.gap = 0},  //
+    SetSize(Full, Full);
+    Add(VB({.width = Full, .height = Full, .gap = 0},  //
            Make<PlayMain_Title>().Keep(title_),
            VB({.width = Full, .height = Full, .align = Centre, .verticalAlign = Middle, .gap = 300},
               Make<PlayMain_Instructions>().Keep(instructions_),
               Make<PlayMain_PreparingGame>().Keep(preparing_),
               Button().Keep(bBottom).OnTap([this] { ckBottom(); })),
-           Make<PlayMain_Bottom>().Keep(bottom_))
-            .Keep(all_));
+           Make<PlayMain_Bottom>().Keep(bottom_)));
 }
 
 void Play_Main::Start(const Callback& cbGF, const Callback& functionCancelGame) {
@@ -41,7 +41,6 @@ void Play_Main::Start(const Callback& cbGF, const Callback& functionCancelGame) 
         return;
     }
 
-    CoverStage(*all_);
     title_->Setup(g_functionCancelGame, style);
     title_->InitialiseQuestionCountAndNumber();
     bottom_->Setup([this] { cbCancelGame(); });

@@ -40,7 +40,6 @@ private:
     void OpenBoard(int style, const BoardRun& run);
     void HideBoards(std::string_view F);
 
-    ui::Box* all_ = nullptr;
     PlayMain_Title* title_ = nullptr;
     PlayMain_Instructions* instructions_ = nullptr;
     PlayMain_PreparingGame* preparing_ = nullptr;

@@ -22,13 +22,13 @@ Node<ui::Box> Reading(ui::Label*& figure, const std::string& unit) {
 }  // namespace
 
 Play_Results::Play_Results() : Screen("Play_Results") {
-    Add(VB({.gap = 0},  //
+    SetSize(Full, Full);
+    Add(VB({.width = Full, .height = Full, .gap = 0},  //
            PlayBar("Results", 90),
            VB({.width = Full, .height = Full, .align = Centre, .verticalAlign = Middle, .gap = 50},
               PlayResults_FinalScore(),  //
               PlayResults_Games(),       //
-              Button(GID::BUTTON_CONTINUE).OnTap([this] { ckBottom(); })))
-            .Keep(all_));
+              Button(GID::BUTTON_CONTINUE).OnTap([this] { ckBottom(); }))));
 }
 
 Node<ui::Box> Play_Results::PlayResults_FinalScore() {
@@ -55,7 +55,6 @@ void Play_Results::Start(const Callback& cbButtonContinue, bool bGameCorrectSour
     if (cbButtonContinue) {
         g_cbButtonContinue = cbButtonContinue;
     }
-    CoverStage(*all_);
     tScore->SetText(cGameResults::GetFinalScore());
     tTime->SetText(cGameResults::GetGame_TimeTaken());
     tCorrect->SetText(cGameResults::GetGame_CorrectAndQuestionCount());

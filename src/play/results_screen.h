@@ -22,7 +22,6 @@ private:
     void ckBottom();
     void ckViewGameCorrect();
 
-    ui::Box* all_ = nullptr;
     ui::Label* tScore = nullptr;
     ui::Label* tTime = nullptr;
     ui::Label* tCorrect = nullptr;

@@ -33,18 +33,18 @@ std::unique_ptr<bQX_GameExtract> MakeReader(int style) {
 }  // namespace
 
 QX_GameCorrect::QX_GameCorrect() : Screen("QX_GameCorrect") {
+    SetSize(Full, Full);
     // The page takes all the room that is left, so the pager stays under the player's finger.
-    Add(VB({.align = Centre, .gap = 0, .padding = Insets(0, 0, 0, 40)},
-           PlayBar("Correct Answers", 88),
-           VB({.height = Full, .verticalAlign = Middle}, Make<QX_GQ_Correct>().Keep(view_)),
-           HB({.verticalAlign = Middle, .gap = 60},  //
-              Make<Page>().Keep(pager_), Button(GID::BUTTON_BACK, 210).OnTap([this] { ckBack(); })))
-            .Keep(all_));
+    Add(VB(
+        {.width = Full, .height = Full, .align = Centre, .gap = 0, .padding = Insets(0, 0, 0, 40)},
+        PlayBar("Correct Answers", 88),
+        VB({.height = Full, .verticalAlign = Middle}, Make<QX_GQ_Correct>().Keep(view_)),
+        HB({.verticalAlign = Middle, .gap = 60},  //
+           Make<Page>().Keep(pager_), Button(GID::BUTTON_BACK, 210).OnTap([this] { ckBack(); }))));
 }
 
 void QX_GameCorrect::Start() {
     Guard(CN, "Start", 11, [] { cApp::Get().ShowView(V::QX_GAME_CORRECT); });
-    CoverStage(*all_);
     if (!ReadGame()) {
         return;
     }

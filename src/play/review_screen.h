@@ -31,7 +31,6 @@ private:
     void cbSimulation(int page);
     void ckBack();
 
-    ui::Box* all_ = nullptr;
     QX_GQ_Correct* view_ = nullptr;
     Page* pager_ = nullptr;
 
