@@ -51,7 +51,7 @@ TestWindow::TestWindow(int width, int height) {
     Window().installEventFilter(&parts_->watcher);
     Window().show();
     Window().activateWindow();
-    Settle();
+    TestWindow::Settle();
 }
 
 TestWindow::~TestWindow() = default;

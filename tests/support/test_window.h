@@ -23,7 +23,7 @@ enum class Key { Enter, Tab, BackTab, Backspace, Left, Home };
 class TestWindow {
 public:
     explicit TestWindow(int width = 1280, int height = 800);
-    ~TestWindow();
+    virtual ~TestWindow();
 
     ManualClock& Clock() { return clock_; }
     ui::Stage& Stage() const;
@@ -32,7 +32,7 @@ public:
     ui::Canvas& DesignArea();
 
     /// Runs posted tasks, layout and Qt's pending events.
-    void Settle();
+    virtual void Settle();
 
     /// At a point of the stage.
     void Tap(ui::Point point);

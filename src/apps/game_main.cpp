@@ -1,0 +1,128 @@
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include "apps/game_options.h"
+#include "foundation/build.h"
+#include "link/server_address.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_files.h"
+#include "platform/qt/qt_network.h"
+#include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_sounds.h"
+#include "platform/qt/qt_window.h"
+#include "server/server_thread.h"
+#include "shell/qx.h"
+#include "ui/stage.h"
+
+namespace quorvex {
+namespace {
+
+constexpr QSize kUsualStage(1280, 800);
+
+const char* ProgramName() {
+    return cBuild::Dev() ? "quorvex-dev" : "quorvex";
+}
+
+/// Qt would abort instead, with advice to reinstall the program.
+void RequireDisplay() {
+#ifdef Q_OS_LINUX
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+#endif
+}
+
+QSize StageSize(const GameOptions& options) {
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    if (options.size || options.fullScreen) {
+        return options.size.value_or(screen.size());
+    }
+    return kUsualStage.scaled(kUsualStage.boundedTo(screen.availableSize()), Qt::KeepAspectRatio);
+}
+
+/// The device's services, which are the platform's while this lives.
+struct Device {
+    explicit Device(const QString& storageFolder)
+        : files({.storage = storageFolder,
+                 .application = QCoreApplication::applicationDirPath(),
+                 .documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                 .user = QDir::homePath()}) {}
+
+    platform::QtClock clock;
+    platform::QtFiles files;
+    platform::QtNetwork network;
+    platform::QtPictures pictures;
+    platform::QtSounds sounds;
+    platform::QtTextMetrics textMetrics;
+};
+
+int Play(const GameOptions& options, char* programPath) {
+    if (!platform::QtFiles::MakePrivateFolder(options.StorageFolder())) {
+        throw std::runtime_error("cannot use the folder '" + options.dataFolder.toStdString() +
+                                 "'");
+    }
+    RequireDisplay();
+    int argumentCount = 1;
+    char* arguments[] = {programPath, nullptr};
+    const QApplication application(argumentCount, arguments);
+
+    std::optional<server::ServerThread> ownServer;
+    if (options.server) {
+        cServer::SetLookup(options.server->host.toStdString(), options.server->port);
+    } else {
+        ownServer.emplace(server::Settings{.dataFolder = options.dataFolder.toStdString(),
+                                           .developer = cBuild::Dev()});
+        cServer::SetLookup("127.0.0.1", ownServer->Port());
+    }
+
+    Device device(options.StorageFolder());
+    platform::QtWindow window(StageSize(options));
+    ui::Stage stage(window);
+    QX game(stage);
+
+    window.setWindowTitle("Quorvex");
+    window.setWindowIcon(platform::ApplicationIcon());
+    if (options.fullScreen) {
+        window.showFullScreen();
+    } else {
+        window.show();
+    }
+    return QApplication::exec();
+}
+
+int Run(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName("quorvex");
+    QCoreApplication::setApplicationVersion(QUORVEX_VERSION);
+
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index) {
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    }
+    const GameOptions options = ParseGameOptions(ProgramName(), arguments);
+    if (!options.answer.isEmpty()) {
+        std::cout << options.answer.toStdString();
+        return EXIT_SUCCESS;
+    }
+    return Play(options, argv[0]);
+}
+
+}  // namespace
+}  // namespace quorvex
+
+int main(int argc, char* argv[]) {
+    try {
+        return quorvex::Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << quorvex::ProgramName() << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

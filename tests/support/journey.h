@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/application.h"
+#include "platform/sounds.h"
+#include "support/tapped_network.h"
+#include "support/test_window.h"
+#include "ui/text_field.h"
+
+namespace quorvex::test {
+
+struct JourneyOptions {
+    int width = 1280;
+    int height = 800;
+    /// For the game's files and the server's. Without one, a scratch folder.
+    std::filesystem::path dataFolder{};
+    /// Otherwise nothing listens on the server's port until `StartServer`.
+    bool serverUp = true;
+    /// As `--developer`. A development build's server always is.
+    bool developerServer = false;
+    /// In force from the first request on.
+    TappedNetwork::Script script{};
+};
+
+/// The whole game, offscreen, against the real server over loopback, on a clock that stands still:
+///
+///     Journey game;
+///     game.Tap("Start");
+///     EXPECT_TRUE(game.Shows("Single Player")) << game;
+///
+/// It begins on the first screen, and every action ends when the server has answered and the layout
+/// has settled. A fault that the test does not take fails it. The game's class-wide state allows
+/// one journey in a process.
+class Journey : public TestWindow {
+public:
+    explicit Journey(const JourneyOptions& options = {});
+    ~Journey() override;
+
+    /// For what no tap can do. Call `Settle` afterwards.
+    Application& App() const;
+    void Settle() override;
+    /// Moves the clock on, and settles after every timer.
+    void Advance(std::int64_t milliseconds);
+
+    /// Taps one of several with that caption, counted from 0 in the order of `FindAll`.
+    void TapNth(const std::string& caption, std::size_t position);
+    /// The text fields on view, in the order in which they are declared.
+    std::vector<ui::TextField*> Fields();
+    /// Empties one of `Fields`, taps it and types.
+    void Fill(std::size_t field, const std::string& text);
+    /// Whether any text on view contains this.
+    bool Mentions(const std::string& part);
+    /// Saves `<name>.png` if the environment's QUORVEX_SCREENSHOTS names a folder.
+    void Snapshot(const std::string& name);
+
+    /// The log lines of the faults so far, which then no longer fail the test.
+    std::vector<std::string> TakeFaults();
+    const std::vector<platform::Sound>& SoundsPlayed() const;
+
+    TappedNetwork& Network() { return network_; }
+    /// Until `ReleaseReplies` the server's answers stay on the way, and actions end without them.
+    void HoldReplies() { network_.HoldReplies(); }
+    void ReleaseReplies();
+
+    /// Returns once the game has noticed that its connection is gone.
+    void StopServer();
+    /// On the same port and folder.
+    void StartServer();
+    /// For other players: see `ServerClient`.
+    std::uint16_t ServerPort() const;
+    /// Holds the server's database, `server.log` and `outbox`.
+    const std::filesystem::path& DataFolder() const;
+    /// Holds the game's own records.
+    std::filesystem::path StorageFolder() const;
+
+    /// What is on view and the faults so far, for the message of a failed expectation.
+    friend std::ostream& operator<<(std::ostream& out, const Journey& journey);
+
+private:
+    struct Parts;
+
+    void SettleWhile(const std::function<bool()>& waiting);
+
+    TappedNetwork network_;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// Plays a run of the game in a process of its own, so that the test's own journey can be a later
+/// start on the same data folder. It must come before that journey; its failures fail the test.
+void PlayEarlierRun(const JourneyOptions& options, const std::function<void(Journey&)>& play);
+
+}  // namespace quorvex::test
