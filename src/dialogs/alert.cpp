@@ -35,8 +35,9 @@ TMA::TMA() : Modal("TMA") {
 }
 
 Node<ui::Box> TMA::StartupPanel() {
-    return Framed(HB({.width = 1600, .align = Centre, .gap = 20, .padding = Insets(20, 60)},
-                     Text("Connecting to our servers...", {.size = 100}),
+    const ui::TextStyle style{.size = 100, .width = Full, .align = Centre, .shrinkToFit = true};
+    return Framed(HB({.width = 1600, .verticalAlign = Middle, .gap = 20, .padding = 60},
+                     Text("Connecting to our servers...", style),
                      Text("", {.size = 100}).Keep(tPercentageComplete)));
 }
 
@@ -45,12 +46,20 @@ Node<ui::Box> TMA::TextPanel() {
     for (ui::Label*& message : messages_) {
         messages->Add(Text("", {.size = 140, .width = 3300, .align = Centre}).Keep(message));
     }
-    return Framed(VB({.align = Centre, .gap = 50, .padding = Insets(80, 70, 80, 110)},
-                     Text_Title("", {.size = 260}).Keep(tTitle),
-                     Figures("", {.size = 125}).Keep(tErrorCode), std::move(messages),
-                     HB({.padding = Insets(0, 70, 0, 0)}, Button().Keep(bTryAgain).OnTap([this] {
-                         ckTryAgain();
-                     })).Keep(buttonRow_)));
+    // Darker than a window, on which the grey texts would look faint.
+    const BoxStyle card{.align = Centre,
+                        .gap = 50,
+                        .padding = Insets(80, 70, 80, 110),
+                        .background = 0x0C1630,
+                        .border = ui::Border{12, palette::kWindow},
+                        .radius = 60};
+    return VB(card, Text_Title("", {.size = 260}).Keep(tTitle),
+              Make<Canvas>(BoxStyle{
+                  .width = 500, .height = 16, .background = palette::kAccent, .radius = 8}),
+              Figures("", {.size = 125}).Keep(tErrorCode), std::move(messages),
+              HB({.padding = Insets(0, 70, 0, 0)}, Button().Keep(bTryAgain).OnTap([this] {
+                  ckTryAgain();
+              })).Keep(buttonRow_));
 }
 
 void TMA::Start(int nTMA, int nArgument1) {

@@ -59,7 +59,7 @@ DialogContent TMS_Match_Join(const std::string& szJoin_Match, const std::string&
     return {"Matches Copied",
             {{"You've been included in the", 150},
              {"following copied matches:", 150},
-             {szJoin_Match, 150},
+             {szJoin_Match, 150, FontFamily::FF_Score},
              {szDescription, 150}},
             {{GID::BUTTON_JOIN, "ckJoin", std::bind_front(cbTMS_Join, szJoin_Match)},
              {GID::BUTTON_IGNORE, "ckIgnore", std::bind_front(cbTMS_Ignore, szJoin_Match)}}};

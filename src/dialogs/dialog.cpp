@@ -13,9 +13,10 @@ void Dialog::Start(const DialogContent& content) {
     tTitle->SetText(content.title);
 
     lines_->RemoveAll();
-    for (const auto& [text, size] : content.lines) {
-        lines_->Add(
-            Text(text, {.size = size, .width = Full, .align = Centre, .shrinkToFit = true}));
+    for (const auto& [text, size, family] : content.lines) {
+        lines_->Add(Text(
+            text,
+            {.size = size, .width = Full, .align = Centre, .family = family, .shrinkToFit = true}));
     }
 
     choices_->RemoveAll();

@@ -13,6 +13,7 @@ struct DialogContent {
     struct Line {
         std::string text;
         double size;
+        FontFamily family = FontFamily::FF_Default;
     };
 
     struct Choice {

@@ -41,8 +41,8 @@ public:
 class Display {
 public:
     Display()
-        : server_("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                           "-fbdir", folder_.Path().c_str()}) {
+        : server_("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset",
+                           "-nolisten", "tcp", "-fbdir", folder_.Path().c_str()}) {
         while (!server_.canReadLine() && server_.waitForReadyRead()) {
         }
         name_ = ":" + server_.readLine().trimmed();
