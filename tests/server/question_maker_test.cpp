@@ -400,6 +400,16 @@ TEST_F(QuestionMakerTest, AboutHalfOfTheStatementsOfEachKindAreTrue) {
     }
 }
 
+TEST_F(QuestionMakerTest, StartsAgainWhenEarlyBlanksLeaveNoDigitForTheLast) {
+    Dice dice(7);
+    // Halves of numbers up to 20: about one board in a thousand gets stuck.
+    const GamePlan plan =
+        PlanGame({Topic::Fractions, 0}, {.style = Style::ClickAndMatch, .fillIn = true});
+    for (int game = 0; game < 4000; ++game) {
+        ASSERT_NO_THROW(MakeGame(plan, dice));
+    }
+}
+
 TEST_F(QuestionMakerTest, GivesUpOnAPlanThatCannotBeFilled) {
     Dice dice(6);
     // There are only ten digits to fill blanks with.

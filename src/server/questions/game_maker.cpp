@@ -12,11 +12,16 @@
 namespace quorvex::server {
 namespace {
 
-constexpr int kMostDrawsPerGame = 100'000;
+constexpr int kMostStarts = 20;
+constexpr int kMostDrawsPerStart = 3000;
 /// Wrong questions are the closest in value of this many that look like the right one.
 constexpr int kLookAlikeDraws = 16;
 constexpr double kShareOfComparisons = 0.25;
 constexpr double kLowestHeightForComparisons = 2;
+
+/// The questions chosen so far leave none that could join them, as when they hold all the digits
+/// that the others have to offer.
+struct DeadEnd {};
 
 /// A question tile with the answer tile that belongs to it.
 struct Pair {
@@ -63,8 +68,8 @@ private:
 
     /// Every loop of the maker draws through here, which is what bounds them all.
     std::optional<Problem> Draw(const Recipe& recipe) {
-        if (++draws_ > kMostDrawsPerGame) {
-            throw std::runtime_error("too few different questions for this game");
+        if (++draws_ > kMostDrawsPerStart) {
+            throw DeadEnd();
         }
         std::optional<Problem> problem = recipe.Draw(dice_);
         if (problem && problem->question.IsPlainNumber() &&
@@ -240,7 +245,14 @@ private:
 }  // namespace
 
 Game MakeGame(const GamePlan& plan, Dice& dice) {
-    return GameMaker(plan, dice).Make();
+    for (int start = 0; start < kMostStarts; ++start) {
+        try {
+            return GameMaker(plan, dice).Make();
+        } catch (const DeadEnd&) {
+            continue;
+        }
+    }
+    throw std::runtime_error("too few different questions for this game");
 }
 
 }  // namespace quorvex::server
