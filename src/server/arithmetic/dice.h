@@ -11,8 +11,6 @@ namespace quorvex::server {
 /// The chance in making questions. One seed gives the same throws on every platform.
 class Dice {
 public:
-    /// Seeded unpredictably.
-    Dice() : Dice(std::uint64_t{std::random_device()()} << 32 | std::random_device()()) {}
     explicit Dice(std::uint64_t seed) : engine_(seed) {}
 
     /// Both ends are included.
