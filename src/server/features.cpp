@@ -1,11 +1,17 @@
 #include "server/features.h"
 
+#include "server/games/testing_commands.h"
+#include "server/levels/level_commands.h"
 #include "server/terminal_commands.h"
+#include "server/training/training_commands.h"
 
 namespace quorvex::server {
 
 void AddFeatures(Context& context) {
     AddTerminalCommands(context);
+    AddTrainingCommands(context);
+    AddLevelCommands(context);
+    AddTestingCommands(context);
 }
 
 }  // namespace quorvex::server
