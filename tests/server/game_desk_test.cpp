@@ -173,9 +173,10 @@ TEST(DeveloperGamesTest, ExistOnADevelopersServerOnly) {
                 developer);
         }
         for (const int id : {0, 999, 1004, 1800, 10'004, 11'200}) {
-            EXPECT_EQ(server.Call(user, kTrainingGames.create, ElementWriter().U32(id).U32(0).Close())
-                          .status,
-                      G::BC_RESPONSE_BAD_CD);
+            EXPECT_EQ(
+                server.Call(user, kTrainingGames.create, ElementWriter().U32(id).U32(0).Close())
+                    .status,
+                G::BC_RESPONSE_BAD_CD);
         }
     }
 }

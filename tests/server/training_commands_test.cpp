@@ -80,7 +80,8 @@ private:
         page.items = data.Binary();
         EXPECT_EQ(std::ssize(page.items), 3 * count);
         for (int item = 0; item < count; ++item) {
-            page.points.push_back(page.items.at(3 * item) + 256 * (page.items.at(3 * item + 1) % 8));
+            page.points.push_back(page.items.at(3 * item) +
+                                  256 * (page.items.at(3 * item + 1) % 8));
         }
         return page;
     }
@@ -103,7 +104,8 @@ TEST_F(TrainingCommandsTest, AGameBecomesABarAndCountsIfItScored) {
 
     EXPECT_THAT(Totals(), ElementsAre(0, 0, 0, 2, 0, 0, 0, 0));
     EXPECT_THAT(Counts(3), ElementsAre(1, 0, 1, 0));
-    EXPECT_THAT(LastPage(1302).items, ElementsAre(points % 256, points / 256 + 4 * 8, 45, 0, 0, 255));
+    EXPECT_THAT(LastPage(1302).items,
+                ElementsAre(points % 256, points / 256 + 4 * 8, 45, 0, 0, 255));
     user = server.NewPlayer();
     EXPECT_THAT(Totals(), Each(0));
 }

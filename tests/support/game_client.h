@@ -63,7 +63,8 @@ public:
     /// `Choices` for `rightCount`.
     UploadResult Play(GameCommands commands, const Bytes& request, int rightCount = kAllRight,
                       int milliseconds = 20'000);
-    UploadResult PlayTraining(int trainingId, int rightCount = kAllRight, int milliseconds = 20'000);
+    UploadResult PlayTraining(int trainingId, int rightCount = kAllRight,
+                              int milliseconds = 20'000);
     /// Plays the track's current level.
     UploadResult PlayLevel(int track, int rightCount = kAllRight, int milliseconds = 20'000);
 

@@ -59,7 +59,6 @@ Dice GameDesk::FreshDice() const {
 
 int GameDesk::Create(Request& request, GameRoute route, const GamePlan& plan, Dice& dice,
                      ResultHandler onResult) {
-    request.data.Finished();
     const Game game = MakeGame(plan, dice);
     // The sample is like the game, so that the hidden pass prepares the tiles that it will need.
     const Game sample = MakeGame(plan, dice);
@@ -96,7 +95,6 @@ int GameDesk::Upload(GameRoute route, Request& request) {
     const Ticket ticket = ReadTicket(request);
     const int milliseconds = request.data.U32();
     const Bytes answers = request.data.BE();
-    request.data.Finished();
     Require(milliseconds >= 0, "a time that is not negative");
 
     if (const std::optional<Receipt> first = receipts_.Find(request.player, ticket.id)) {

@@ -45,9 +45,9 @@ void LevelStore::SetProgress(Climber climber, Progress progress) {
 }
 
 void LevelStore::AddAttempt(Climber climber, LevelAttempt attempt) {
-    database_.Run("INSERT INTO level_attempts VALUES (NULL, ?, ?, ?, ?, ?)",
-                  {climber.player, climber.track, attempt.level, attempt.requiredScore,
-                   attempt.score});
+    database_.Run(
+        "INSERT INTO level_attempts VALUES (NULL, ?, ?, ?, ?, ?)",
+        {climber.player, climber.track, attempt.level, attempt.requiredScore, attempt.score});
     database_.Run(
         "DELETE FROM level_attempts WHERE id IN (SELECT id FROM level_attempts "
         "WHERE player = ? AND track = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
@@ -71,9 +71,10 @@ std::vector<LevelAttempt> LevelStore::LatestAttempts(Climber climber) {
 
 std::vector<CompletedLevel> LevelStore::LatestCompletions(Climber climber) {
     std::vector<CompletedLevel> completions;
-    for (const Row& row : database_.All("SELECT level, attempts FROM level_completions "
-                                        "WHERE player = ? AND track = ? ORDER BY level DESC LIMIT ?",
-                                        {climber.player, climber.track, kListLength})) {
+    for (const Row& row :
+         database_.All("SELECT level, attempts FROM level_completions "
+                       "WHERE player = ? AND track = ? ORDER BY level DESC LIMIT ?",
+                       {climber.player, climber.track, kListLength})) {
         completions.push_back({row.Int(0), row.Int(1)});
     }
     return completions;
@@ -81,9 +82,10 @@ std::vector<CompletedLevel> LevelStore::LatestCompletions(Climber climber) {
 
 Finishers LevelStore::FinishersOf(int track, int level) {
     const Row row = database_
-                        .First("SELECT count(*), CAST(round(avg(attempts)) AS INTEGER) "
-                               "FROM level_completions WHERE track = ? AND level = ?",
-                               {track, level})
+                        .First(
+                            "SELECT count(*), CAST(round(avg(attempts)) AS INTEGER) "
+                            "FROM level_completions WHERE track = ? AND level = ?",
+                            {track, level})
                         .value();
     return {row.Int(0), row.Int(1)};
 }

@@ -7,7 +7,6 @@
 
 #include "server/arithmetic/fill_in.h"
 #include "server/arithmetic/near_misses.h"
-#include "server/questions/tile_width.h"
 
 namespace quorvex::server {
 namespace {
@@ -213,13 +212,9 @@ private:
         game_.solution.assign(plan_.questionCount / 2 + dice_.Between(-1, 1), 1);
         game_.solution.resize(plan_.questionCount, 0);
         dice_.Shuffle(game_.solution);
-        while (game_.boards.size() < game_.solution.size()) {
-            const Problem problem = DrawNew();
-            Board board = MakeStatement(problem, game_.solution[game_.boards.size()] == 1);
-            if (StatementFits(problem.question, board.answers.front())) {
-                asked_.push_back(problem);
-                game_.boards.push_back(std::move(board));
-            }
+        for (const int verdict : game_.solution) {
+            asked_.push_back(DrawNew());
+            game_.boards.push_back(MakeStatement(asked_.back(), verdict == 1));
         }
     }
 

@@ -39,8 +39,9 @@ int TrainingStore::PlayCount(PlayerId player, int trainingId) {
 void TrainingStore::AddScore(PlayerId player, int trainingId, const TrainingScore& score) {
     const int number = ScoreCount(player, trainingId);
     if (number < kLimit) {
-        database_.Run("INSERT INTO training_scores VALUES (?, ?, ?, ?, ?, ?)",
-                      {player, trainingId, number, score.points, score.correctCount, score.seconds});
+        database_.Run(
+            "INSERT INTO training_scores VALUES (?, ?, ?, ?, ?, ?)",
+            {player, trainingId, number, score.points, score.correctCount, score.seconds});
     }
 }
 
