@@ -5,7 +5,7 @@
 namespace quorvex {
 namespace {
 
-constexpr double kGapBeforePercentSign = 4;
+constexpr double kGapBeforePercentSign = 10;
 
 }  // namespace
 
@@ -42,10 +42,10 @@ bool ElementLayout::Load(ByteView chunk, std::optional<ByteView> fillIn) {
     return false;
 }
 
-void ElementLayout::FrameFractions(const ui::Border& border) {
+void ElementLayout::StyleFractions(const BoxStyle& style) {
     for (const NumberView* number : numbers_) {
         if (FractionColumn* fraction = number->Fraction()) {
-            fraction->SetStyle({.border = border});
+            fraction->SetStyle(style);
         }
     }
 }

@@ -12,15 +12,15 @@ namespace quorvex {
 class ElementLayout : public ui::Box {
 public:
     /// The room on either side of an operator.
-    static constexpr double kOperatorGap = 32;
+    static constexpr double kOperatorGap = 40;
 
     explicit ElementLayout(const ElementType& type);
 
     /// Decodes and draws a chunk. True on failure, which may leave the row partly redrawn.
     bool Load(ByteView chunk, std::optional<ByteView> fillIn);
 
-    /// Draws the border round each fraction.
-    void FrameFractions(const ui::Border& border);
+    /// Applies the style to the column of each fraction.
+    void StyleFractions(const ui::BoxStyle& style);
 
 private:
     ui::Node<Operand> NewOperator();

@@ -14,7 +14,8 @@
 namespace quorvex {
 namespace {
 
-constexpr ui::Border kAnswerFractionBorder{.thickness = 1, .colour = 0xB7BABC};
+constexpr BoxStyle kAnswerFractionFrame{
+    .padding = Insets(16, 0), .border = ui::Border{.colour = {0xFFFFFF, 0.4}}, .radius = 25};
 
 }  // namespace
 
@@ -90,7 +91,7 @@ void QX_Answer::SetTrueOrFalse(int n) {
 }
 
 void QX_Answer::Decorate(ElementLayout& layout) {
-    layout.FrameFractions(kAnswerFractionBorder);
+    layout.StyleFractions(kAnswerFractionFrame);
 }
 
 }  // namespace quorvex

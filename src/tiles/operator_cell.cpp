@@ -14,6 +14,8 @@ namespace quorvex {
 namespace {
 
 constexpr platform::Colour kOperatorColour{0x0077FF};
+/// The hook of the "f" reaches out towards the next number.
+constexpr double kRoomAfterOf = 20;
 
 struct OperatorLook {
     int code;
@@ -22,29 +24,29 @@ struct OperatorLook {
     platform::Colour colour;
     /// From the top of the cell.
     double baseline;
+    double roomAfter = 0;
 };
 
 /// The font draws each sign at a height of its own: `middle` is that of its centre, in ems.
-constexpr OperatorLook Sign(int code, const char* text, double middle) {
-    constexpr double kFontSize = 200;
-    return {code, text, kFontSize, kOperatorColour, cell::kMiddle + middle * kFontSize};
+constexpr OperatorLook Sign(int code, const char* text, double middle, double fontSize = 230) {
+    return {code, text, fontSize, kOperatorColour, cell::kMiddle + middle * fontSize};
 }
 
-constexpr OperatorLook Word(int code, const char* text) {
-    return {code, text, 230, kOperatorColour, cell::kBaseline};
+constexpr OperatorLook Word(int code, const char* text, double roomAfter = 0) {
+    return {code, text, 230, kOperatorColour, cell::kBaseline, roomAfter};
 }
 
 constexpr std::array kOperators{
     Sign(TID::OPERAND_MULTIPLICATION, "x", 0.266),
     Sign(TID::OPERAND_ADDITION, "+", 0.304),
-    Sign(TID::OPERAND_SUBTRACTION, "-", 0.306),
+    Sign(TID::OPERAND_SUBTRACTION, "-", 0.306, 310),  // The hyphen is short for a minus sign.
     Word(TID::OPERAND_PERCENTAGE, "%"),
     Sign(TID::OPERAND_EQUALS, "=", 0.303),
     Sign(TID::OPERAND_GREATER_THAN, ">", 0.254),
     Sign(TID::OPERAND_LESS_THAN, "<", 0.254),
     Sign(TID::OPERAND_DIVISION, "÷", 0.284),
-    Word(TID::OPERAND_OF, "of"),
-    Word(TID::OPERAND_PERCENTAGE_OF, "% of"),
+    Word(TID::OPERAND_OF, "of", kRoomAfterOf),
+    Word(TID::OPERAND_PERCENTAGE_OF, "% of", kRoomAfterOf),
     OperatorLook{TID::OPERAND_PERIOD, ".", 240, cell::kInk, cell::kBaseline},
 };
 
@@ -67,7 +69,7 @@ bool Operand::Load(int code) {
     tOperand->SetFontSize(look->fontSize);
     tOperand->SetColour(look->colour);
     const double top = look->baseline - platform::Font{.size = look->fontSize}.Ascent();
-    SetStyle({.padding = Insets(0, top, 0, 0)});
+    SetStyle({.padding = Insets(0, top, look->roomAfter, 0)});
     return false;
 }
 
