@@ -61,19 +61,31 @@ TEST_F(ElementDecoder, EveryTypeReadsExactlyItsOwnBytes) {
         std::size_t numbers;
     };
     const std::vector<Case> cases{
-        {"Question_D44D44", 0, 19, 2},       {"Question_D44D44D44", 1, 28, 3},
-        {"Question_D44D44D44D44", 2, 37, 4}, {"Question_F444", 3, 14, 1},
-        {"Question_F444F444", 4, 27, 2},     {"Question_F444F444F444", 5, 40, 3},
+        {"Question_D44D44", 0, 19, 2},
+        {"Question_D44D44D44", 1, 28, 3},
+        {"Question_D44D44D44D44", 2, 37, 4},
+        {"Question_F444", 3, 14, 1},
+        {"Question_F444F444", 4, 27, 2},
+        {"Question_F444F444F444", 5, 40, 3},
         {"Question_F444F444F444F444", 6, 53, 4},
-        {"Question_I4I4", 7, 11, 2},         {"Question_I4I4I4", 8, 16, 3},
-        {"Question_I4I4I4I4", 9, 21, 4},     {"Question_I4I4I4I4I4", 10, 26, 5},
-        {"Question_I8I8", 11, 19, 2},        {"Question_I8I8I8", 12, 28, 3},
-        {"Question_I8I8I8I8", 13, 37, 4},    {"Question_P4", 14, 6, 1},
-        {"Question_P4I4", 15, 10, 2},        {"Question_P4I8", 16, 14, 2},
-        {"Question_P8", 17, 10, 1},          {"Question_R4", 19, 6, 1},
-        {"Question_R9", 19, 11, 1},          {"Answer_D44", 0, 10, 1},
-        {"Answer_F444", 1, 14, 1},           {"Answer_I1", 2, 3, 1},
-        {"Answer_I4", 3, 6, 1},              {"Answer_I8", 4, 10, 1},
+        {"Question_I4I4", 7, 11, 2},
+        {"Question_I4I4I4", 8, 16, 3},
+        {"Question_I4I4I4I4", 9, 21, 4},
+        {"Question_I4I4I4I4I4", 10, 26, 5},
+        {"Question_I8I8", 11, 19, 2},
+        {"Question_I8I8I8", 12, 28, 3},
+        {"Question_I8I8I8I8", 13, 37, 4},
+        {"Question_P4", 14, 6, 1},
+        {"Question_P4I4", 15, 10, 2},
+        {"Question_P4I8", 16, 14, 2},
+        {"Question_P8", 17, 10, 1},
+        {"Question_R4", 19, 6, 1},
+        {"Question_R9", 19, 11, 1},
+        {"Answer_D44", 0, 10, 1},
+        {"Answer_F444", 1, 14, 1},
+        {"Answer_I1", 2, 3, 1},
+        {"Answer_I4", 3, 6, 1},
+        {"Answer_I8", 4, 10, 1},
     };
     ASSERT_EQ(QuestionTypes().size() + AnswerTypes().size(), cases.size());
     for (const Case& each : cases) {
@@ -96,7 +108,8 @@ TEST_F(ElementDecoder, EveryTypeReadsExactlyItsOwnBytes) {
         EXPECT_EQ(Flattened(*exact), expected);
 
         codes.push_back(99);
-        EXPECT_EQ(Flattened(DecodeElement(*type, ElementChunk(each.code, codes)).value()), expected);
+        EXPECT_EQ(Flattened(DecodeElement(*type, ElementChunk(each.code, codes)).value()),
+                  expected);
 
         codes.resize(codes.size() - 2);
         EXPECT_FALSE(DecodeElement(*type, ElementChunk(each.code, codes)));
@@ -204,8 +217,9 @@ TEST(ElementRecords, OnlyTheKnownFillInKindsBringFillInAnswers) {
     EXPECT_THAT(application.TakeFaults(), IsEmpty());
     for (const int kind : {-1, 9, 100}) {
         EXPECT_FALSE(cQX_GQ_FITB::Calculate(kind));
-        EXPECT_THAT(application.TakeFaults(), ElementsAre("[cQX_GQ_FITB,Calculate,10]  Unhandled (" +
-                                                          std::to_string(kind) + ")"));
+        EXPECT_THAT(
+            application.TakeFaults(),
+            ElementsAre("[cQX_GQ_FITB,Calculate,10]  Unhandled (" + std::to_string(kind) + ")"));
     }
 }
 

@@ -3,12 +3,11 @@
 #include <functional>
 #include <utility>
 
-#include <QTemporaryDir>
-
 #include "link/server_address.h"
 #include "platform/network.h"
 #include "platform/qt/qt_files.h"
 #include "platform/services.h"
+#include "support/scratch_folder.h"
 
 namespace quorvex::test {
 namespace {
@@ -37,8 +36,8 @@ struct QuestionLogSpy::Parts : platform::Network {
         return std::make_unique<NotingSocket>(lines);
     }
 
-    QTemporaryDir folder;
-    platform::QtFiles files{{.storage = folder.path()}};
+    ScratchFolder folder;
+    platform::QtFiles files{{.storage = QString::fromStdString(folder.Path())}};
     std::vector<std::function<void()>> connecting;
     std::vector<std::string> lines;
 };
