@@ -1,0 +1,115 @@
+// The time from a tap on an answer until the next question is fully painted, which is charged to
+// the player's score. The whole game runs offscreen, on games of every kind from the real server.
+//
+// Target for the 99th percentile: 8 ms at 1280x800 and 16 ms at 2560x1600.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "game/game_records.h"
+#include "play/game_styles.h"
+#include "support/board_taps.h"
+#include "support/player.h"
+
+namespace quorvex::test {
+namespace {
+
+constexpr int kTapsPerStyle = 500;
+/// Between them these question sets hold every style, orientation, fill-in and type.
+constexpr int kFirstQuestionSet = 4000;
+constexpr int kQuestionSetCount = 200;
+
+/// Goes from one game of a style to the next, so that there is always a question to answer.
+class Quiz {
+public:
+    Quiz(Journey& game, int style) : game_(game), style_(style) {}
+
+    /// The seconds that one answer takes. In Click and Match that is both of its taps.
+    double TimeOneAnswer() {
+        // The last answer brings no question, but the upload.
+        while (question_ + 1 >= questionCount_) {
+            StartNextGame();
+        }
+        const int choice = style_ == TID::QX_GAME_MULTIPLE_CHOICE ? 0 : question_;
+        const auto start = std::chrono::steady_clock::now();
+        TapChoice(game_, question_++, choice);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    void StartNextGame() {
+        do {
+            OpenTestGame(game_, kFirstQuestionSet + gamesOpened_++ % kQuestionSetCount, {}, {});
+        } while (cGameData::GetGameID() != style_);
+        StartGame(game_);
+        question_ = 0;
+        questionCount_ = cGameData::GetQuestionCount();
+        game_.TakePaintedArea();
+    }
+
+    Journey& game_;
+    int style_;
+    int gamesOpened_ = 0;
+    int question_ = 0;
+    int questionCount_ = 0;
+};
+
+void TapToNextQuestion(benchmark::State& state, Journey* game, int style) {
+    Quiz quiz(*game, style);
+    std::vector<double> seconds;
+    for ([[maybe_unused]] auto iteration : state) {
+        seconds.push_back(quiz.TimeOneAnswer());
+        state.SetIterationTime(seconds.back());
+        if (game->TakePaintedArea().Empty()) {
+            state.SkipWithError("The tap painted nothing");
+            return;
+        }
+    }
+    std::ranges::sort(seconds);
+    for (const std::size_t percentile : {50, 99}) {
+        state.counters["p" + std::to_string(percentile) + "_ms"] =
+            1000 * seconds.at((seconds.size() * percentile + 99) / 100 - 1);
+    }
+}
+
+void RunAt(int width, int height) {
+    Journey game({.width = width, .height = height, .developerServer = true});
+    for (const GameStyle& style : kGameStyles) {
+        const std::string name =
+            std::to_string(width) + "x" + std::to_string(height) + "/" + std::string(style.name);
+        benchmark::RegisterBenchmark(name.c_str(), TapToNextQuestion, &game, style.id)
+            ->Iterations(kTapsPerStyle)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+}
+
+}  // namespace
+}  // namespace quorvex::test
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // The stage's size is fixed for the life of the game, so each size gets a process of its own.
+    for (const auto& [width, height] : {std::pair{1280, 800}, {2560, 1600}}) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            quorvex::test::RunAt(width, height);
+            return EXIT_SUCCESS;
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || status != 0) {
+            return EXIT_FAILURE;
+        }
+    }
+    return EXIT_SUCCESS;
+}
