@@ -104,7 +104,7 @@ GamePlan PlanQuestionSet(std::uint32_t questionSetId, Dice& dice) {
     }
     const std::uint32_t rung = questionSetId % kRungCount;
     const std::uint32_t lap = questionSetId / kRungCount;
-    // Four styles and nine topics have no factor in common, so each rung meets several styles.
+    // Each time a topic comes round again, its rungs have moved on by one style.
     Form form{.style = static_cast<Style>((rung + lap) % kStyleCount)};
     if (form.style != Style::TrueOrFalse) {
         form.orientation = dice.Chance(0.5) ? Orientation::AnswersOnTop : form.orientation;
