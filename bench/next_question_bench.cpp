@@ -2,11 +2,14 @@
 // the player's score. The whole game runs offscreen, on games of every kind from the real server.
 //
 // Target for the 99th percentile: 8 ms at 1280x800 and 16 ms at 2560x1600.
+//
+// Also what the ticking stopwatch costs while the player thinks. Target: 3 % of a core.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +26,8 @@ namespace quorvex::test {
 namespace {
 
 constexpr int kTapsPerStyle = 500;
+/// Within the time limit of one game.
+constexpr int kTicks = 2000;
 /// Between them these question sets hold every style, orientation, fill-in and type.
 constexpr int kFirstQuestionSet = 4000;
 constexpr int kQuestionSetCount = 200;
@@ -80,16 +85,32 @@ void TapToNextQuestion(benchmark::State& state, Journey* game, int style) {
     }
 }
 
+void StopwatchTick(benchmark::State& state, Journey* game) {
+    constexpr int kTickMilliseconds = 40;
+    OpenTestGame(*game, kFirstQuestionSet, {}, {});
+    StartGame(*game);
+    const std::clock_t start = std::clock();
+    for ([[maybe_unused]] auto iteration : state) {
+        game->Advance(kTickMilliseconds);
+    }
+    const double busy = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["core_percent"] =
+        100 * busy / static_cast<double>(state.iterations() * kTickMilliseconds);
+}
+
 void RunAt(int width, int height) {
     Journey game({.width = width, .height = height, .developerServer = true});
+    const std::string size = std::to_string(width) + "x" + std::to_string(height) + "/";
     for (const GameStyle& style : kGameStyles) {
-        const std::string name =
-            std::to_string(width) + "x" + std::to_string(height) + "/" + std::string(style.name);
+        const std::string name = size + std::string(style.name);
         benchmark::RegisterBenchmark(name.c_str(), TapToNextQuestion, &game, style.id)
             ->Iterations(kTapsPerStyle)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark((size + "Stopwatch tick").c_str(), StopwatchTick, &game)
+        ->Iterations(kTicks)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
 }
 

@@ -9,7 +9,7 @@
 namespace quorvex {
 namespace {
 
-constexpr double kPanelWidth = 3000;
+constexpr double kPanelWidth = 3200;
 constexpr int kSimulationDelay = 1000;
 
 /// A figure and its unit, which meet in the middle of the panel.
@@ -33,7 +33,7 @@ Play_Results::Play_Results() : Screen("Play_Results") {
 
 Node<ui::Box> Play_Results::PlayResults_FinalScore() {
     return Framed(VW(
-        {.width = kPanelWidth, .gap = 0, .padding = Insets(70, 20)},
+        {.width = kPanelWidth, .gap = 0, .padding = Insets(100, 20)},
         HB({.width = Full, .verticalAlign = Middle},  //
            Text("Score", {.size = 230}),              //
            SpacerAcross(Full), Button(GID::BUTTON_QUESTION_MARK, 140).OnTap(tmo::Info_FinalScore)),

@@ -240,6 +240,21 @@ TEST_F(Play, AGameThatTheServerHasForgottenEndsOnHome) {
     EXPECT_EQ(finished + cancelled, 0);
 }
 
+TEST_F(Play, AServerThatDiesInMidGameEndsOnTheAlertAndTheNextGameWorks) {
+    Open(kChoiceSet);
+    StartGame(game);
+    game.StopServer();
+    AnswerQuestions(game);
+    game.Advance(101000);
+    ASSERT_TRUE(game.Shows("Try Again")) << game;
+
+    game.StartServer();
+    game.Tap("Try Again");
+    Open(kChoiceSet);
+    PlayGame(game);
+    EXPECT_EQ(std::pair(finished, cancelled), std::pair(1, 0));
+}
+
 TEST_F(Play, TheSimulationPlaysReviewsAndReportsThreeTimes) {
     cGQ_Simulator::SetActive();
     Open(kChoiceSet);
