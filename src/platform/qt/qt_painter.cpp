@@ -122,8 +122,28 @@ void QtPainter::FillTiled(const Rect& area, double radius, const PicturePointer&
     const Size natural = tile->NaturalSize();
     const QRect pixels = Snapped(area);
     const QSize tileSize = (QSizeF(natural.width, natural.height) * Pixels(scale)).toSize();
+    const QImage& image = cache_.Picture(tile, tileSize);
+    if (radius <= 0) {
+        CopyTiles(pixels, image);
+        return;
+    }
     painter_.setBrushOrigin(pixels.topLeft());
-    FillRounded(pixels, radius, cache_.Picture(tile, tileSize));
+    FillRounded(pixels, radius, image);
+}
+
+void QtPainter::CopyTiles(const QRect& area, const QImage& tile) {
+    const QRect wanted =
+        painter_.hasClipping() ? area & painter_.clipBoundingRect().toAlignedRect() : area;
+    const int left = wanted.left() - (wanted.left() - area.left()) % tile.width();
+    const int top = wanted.top() - (wanted.top() - area.top()) % tile.height();
+    for (int y = top; y <= wanted.bottom(); y += tile.height()) {
+        for (int x = left; x <= wanted.right(); x += tile.width()) {
+            const QRect part = QRect(QPoint(x, y), tile.size()) & wanted;
+            if (!part.isEmpty()) {
+                painter_.drawImage(part.topLeft(), tile, part.translated(-x, -y));
+            }
+        }
+    }
 }
 
 void QtPainter::Outline(const Rect& area, double radius, double thickness, Colour colour) {

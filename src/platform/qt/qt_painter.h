@@ -59,6 +59,8 @@ public:
 private:
     double Pixels(double stagePixels) const { return stagePixels * toDevice_.m11(); }
     QRect Snapped(const Rect& area) const;
+    /// Much quicker than a brush, which Qt spreads over threads that the frame then waits for.
+    void CopyTiles(const QRect& area, const QImage& tile);
     void FillRounded(const QRect& area, double radius, const QBrush& brush);
 
     QPainter& painter_;
