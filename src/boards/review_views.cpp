@@ -1,5 +1,7 @@
 #include "boards/review_views.h"
 
+#include <algorithm>
+
 #include "foundation/after_layout.h"
 #include "game/game_records.h"
 
@@ -41,7 +43,10 @@ void QX_GQ_Correct_Standard::Load(const ReviewRecords& correct, const ReviewReco
     tYou->SetColour(cGameCorrect::CorrectFlag_Get() ? kHeadingColour : kWrongColour);
 
     cUC::Double_SingleCB(*this, page_.Bind([this] {
-        ShrinkToScreen({QX_GQ_Element_Correct, QX_GQ_Element_User});
+        const double scale = std::min(ScaleToFitScreen(*QX_GQ_Element_Correct),
+                                      ScaleToFitScreen(*QX_GQ_Element_User));
+        QX_GQ_Element_Correct->SetScale(scale);
+        QX_GQ_Element_User->SetScale(scale);
         SetVisible(true);
     }));
 }

@@ -1,21 +1,16 @@
 #include "boards/statement_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/after_layout.h"
 #include "tiles/operator_cell.h"
 
 namespace quorvex {
 
-void ShrinkToScreen(std::initializer_list<ui::Component*> components) {
+double ScaleToFitScreen(const ui::Component& component) {
     constexpr double kRoom = DIM::APP_WIDTH - 100;
-    double widest = kRoom;
-    for (const ui::Component* component : components) {
-        widest = std::max(widest, component->Width() / component->Scale());
-    }
-    for (ui::Component* component : components) {
-        component->SetScale(kRoom / widest);
-    }
+    return kRoom / std::max(kRoom, component.Width() / component.Scale());
 }
 
 QX_GQ_TrueOrFalse::QX_GQ_TrueOrFalse() {
@@ -43,7 +38,12 @@ void QX_GQ_TrueOrFalse::LoadAnswer(const sQX_GQ_Element_Answer* answer) {
 
 void QX_GQ_TrueOrFalse::FitWhenSettled() {
     load_.End();
-    cUC::Double_SingleCB(*this, load_.Bind([this] { ShrinkToScreen({hQX_GQ_Element}); }));
+    cUC::Double_SingleCB(*this, load_.Bind([this] {
+        // In steps, as on the other boards: every new size has its digits drawn afresh.
+        constexpr double kSteps = 20;
+        const double steps = std::floor(ScaleToFitScreen(*hQX_GQ_Element) * kSteps);
+        hQX_GQ_Element->SetScale(std::max(steps, 1.0) / kSteps);
+    }));
 }
 
 }  // namespace quorvex

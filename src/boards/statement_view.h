@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "foundation/lifetime.h"
 #include "screen/controls.h"
 #include "tiles/tile.h"
@@ -10,9 +8,8 @@ namespace quorvex {
 
 class Operand;
 
-/// Gives components that have been laid out one scale: 1, or less if the widest of them would
-/// otherwise run off the screen.
-void ShrinkToScreen(std::initializer_list<ui::Component*> components);
+/// The largest scale, up to 1, at which a component that has been laid out stays on the screen.
+double ScaleToFitScreen(const ui::Component& component);
 
 /// A statement that is true or false: a question, an operator and an answer.
 class QX_GQ_TrueOrFalse : public Canvas {

@@ -54,6 +54,31 @@ bool Opaque(const QImage& image) {
     return true;
 }
 
+/// Paints a shape with rounded corners: `straight` in whole pixels, and `smooth` only within the
+/// corners. Qt spreads a large smooth shape over threads, and the frame would wait for them.
+template <typename Draw>
+void PaintRounded(QPainter& painter, const QRect& area, double radius, QRegion straight,
+                  const QBrush& brush, Draw smooth) {
+    const int side = static_cast<int>(std::ceil(radius));
+    if (2 * side > std::min(area.width(), area.height())) {
+        smooth();
+        return;
+    }
+    for (const int x : {area.x(), area.x() + area.width() - side}) {
+        for (const int y : {area.y(), area.y() + area.height() - side}) {
+            const QRect corner(x, y, side, side);
+            straight -= corner;
+            painter.save();
+            painter.setClipRect(corner, Qt::IntersectClip);
+            smooth();
+            painter.restore();
+        }
+    }
+    for (const QRect& part : straight) {
+        painter.fillRect(part, brush);
+    }
+}
+
 }  // namespace
 
 void PaintCache::Reset(qsizetype textBytes) {
@@ -108,7 +133,8 @@ void QtPainter::FillRounded(const QRect& area, double radius, const QBrush& brus
     }
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(brush);
-    painter_.drawRoundedRect(area, pixels, pixels);
+    PaintRounded(painter_, area, pixels, area, brush,
+                 [&] { painter_.drawRoundedRect(area, pixels, pixels); });
 }
 
 void QtPainter::Fill(const Rect& area, double radius, Colour colour) {
@@ -148,13 +174,16 @@ void QtPainter::CopyTiles(const QRect& area, const QImage& tile) {
 
 void QtPainter::Outline(const Rect& area, double radius, double thickness, Colour colour) {
     const double width = std::max(1.0, std::round(Pixels(thickness)));
-    const QRectF middle =
-        QRectF(Snapped(area)).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    const QRect outer = Snapped(area);
+    const QRectF middle = QRectF(outer).adjusted(width / 2, width / 2, -width / 2, -width / 2);
     const double pixels = std::max(
         0.0, std::min({Pixels(radius) - width / 2, middle.width() / 2, middle.height() / 2}));
     painter_.setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawRoundedRect(middle, pixels, pixels);
+    const int inset = static_cast<int>(width);
+    const QRegion edges = QRegion(outer) - outer.adjusted(inset, inset, -inset, -inset);
+    PaintRounded(painter_, outer, pixels + width / 2, edges, ToQColor(colour),
+                 [&] { painter_.drawRoundedRect(middle, pixels, pixels); });
 }
 
 void QtPainter::DrawPicture(const Rect& area, const PicturePointer& picture) {
