@@ -20,7 +20,7 @@ using PlayerId = std::int64_t;
 /// Who may send a command.
 enum class Access {
     Anyone,
-    /// A temporary identity or an account; an unknown id gets the status `BC_RESPONSE_BAD_IPM`.
+    /// A temporary identity or an account; any other id is an `UnknownPlayer`.
     Player,
     /// An account; a temporary identity gets `RC::BAD`.
     Registered,
@@ -30,6 +30,12 @@ enum class Access {
 class BadRequest : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// Thrown for a user id that nobody has. The sender gets the status `BC_RESPONSE_BAD_IPM`.
+class UnknownPlayer : public std::runtime_error {
+public:
+    UnknownPlayer() : std::runtime_error("unknown user id") {}
 };
 
 /// Throws `BadRequest` unless the condition holds; `what` names it in the log.
@@ -68,6 +74,8 @@ struct Request {
     ElementReader data = ElementReader();
     /// Already holds the command id. It is sent with `RC::OKAY` only.
     ElementWriter reply{};
+    /// Set it for an effect outside the database, so that a resend does not repeat that either.
+    bool changedData = false;
     /// Set by `Later`: does the slow work and gives the handler that follows it.
     std::function<Handler()> rest{};
 };

@@ -19,7 +19,6 @@ struct Dispatcher::Job {
     Access access = Access::Player;
     Request request;
     std::shared_ptr<Resends::Attempt> attempt;
-    bool changedData = false;
     /// What follows the slow work.
     Handler next;
 };
@@ -65,9 +64,12 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
     };
     Outcome outcome;
     try {
-        job->changedData |= context_.Data().Transact([&] { outcome = Handle(*job, handler); });
+        job->request.changedData |= context_.Data().Transact([&] { outcome = Handle(*job, handler); });
     } catch (const BadRequest& error) {
         fail(G::BC_RESPONSE_BAD_CD, error);
+        return;
+    } catch (const UnknownPlayer& error) {
+        fail(G::BC_RESPONSE_BAD_IPM, error);
         return;
     } catch (const std::exception& error) {
         fail(G::BC_RESPONSE_ERROR, error);
@@ -76,7 +78,7 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
     if (job->request.rest) {
         Defer(job);
     } else {
-        job->attempt->Finish(outcome, job->changedData);
+        job->attempt->Finish(outcome, job->request.changedData);
     }
 }
 
@@ -87,7 +89,7 @@ Outcome Dispatcher::Handle(Job& job, const Handler& handler) {
     request.player = player.id;
     request.registered = player.registered;
     if (job.access != Access::Anyone && request.player == 0) {
-        return {.status = G::BC_RESPONSE_BAD_IPM};
+        throw UnknownPlayer();
     }
     if (job.access == Access::Registered && !request.registered) {
         return {.body = {.returnCode = RC::BAD}};

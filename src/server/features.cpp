@@ -2,6 +2,7 @@
 
 #include "server/games/testing_commands.h"
 #include "server/levels/level_commands.h"
+#include "server/accounts/account_commands.h"
 #include "server/terminal_commands.h"
 #include "server/training/training_commands.h"
 
@@ -12,6 +13,9 @@ void AddFeatures(Context& context) {
     AddTrainingCommands(context);
     AddLevelCommands(context);
     AddTestingCommands(context);
+    AddRegistrationCommands(context);
+    AddAccountCommands(context);
+    AddSupportCommands(context);
 }
 
 }  // namespace quorvex::server

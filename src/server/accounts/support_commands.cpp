@@ -1,0 +1,46 @@
+#include "protocol/command_ids.h"
+#include "server/accounts/account_commands.h"
+#include "server/accounts/outbox.h"
+#include "server/context.h"
+#include "server/request_limit.h"
+
+namespace quorvex::server {
+
+namespace {
+
+constexpr int kMessagesAnHour = 200;
+
+class SupportCommands {
+public:
+    explicit SupportCommands(Context& context) : context_(context) {}
+
+    int Create(Request& request) {
+        // One form sends the writer's name here, the other a subject.
+        const std::string heading = request.data.MyString();
+        const std::string email = request.data.MyString();
+        const std::string message = request.data.MyString_Large();
+        request.data.Finished();
+        if (!limit_.Allow(request.address, context_.Now())) {
+            return RC::REQUEST_LIMIT;
+        }
+        Post(context_, {.kind = "support",
+                        .from = email,
+                        .to = "Quorvex support",
+                        .subject = "Support: " + heading,
+                        .body = message});
+        request.changedData = true;
+        return RC::OKAY;
+    }
+
+private:
+    Context& context_;
+    RequestLimit limit_{kMessagesAnHour, std::chrono::hours(1)};
+};
+
+}  // namespace
+
+void AddSupportCommands(Context& context) {
+    context.Add(CID::SUPPORT_CREATE, Access::Player, &SupportCommands::Create);
+}
+
+}  // namespace quorvex::server

@@ -1,0 +1,362 @@
+#include <gmock/gmock.h>
+
+#include "protocol/command_ids.h"
+#include "protocol/digit_shapes.h"
+#include "server/player_store.h"
+#include "support/account_requests.h"
+#include "support/direct_server.h"
+#include "support/loopback_server.h"
+#include "support/server_client.h"
+
+namespace quorvex::server {
+namespace {
+
+using namespace std::chrono_literals;
+using std::filesystem::perms;
+using test::CommandReply;
+using test::Registration;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+const Registration kAnn;
+const Registration kBob{.email = "bob@school.example", .password = "blue-heron", .firstName = "Bob"};
+
+Bytes Texts(std::initializer_list<std::string> texts) {
+    ElementWriter data;
+    for (const std::string& text : texts) {
+        data.MyString(text);
+    }
+    return data.Close();
+}
+
+Bytes DetailsData(const std::string& email, const std::string& firstName = "Anna") {
+    return ElementWriter().MyString(email).MyString(firstName).MyString("Lee").U8(9).Close();
+}
+
+Bytes SupportData(const std::string& name, const std::string& email, const std::string& message) {
+    return ElementWriter().MyString(name).MyString(email).MyString_Large(message).Close();
+}
+
+class ServerAccounts : public testing::Test {
+protected:
+    explicit ServerAccounts(bool developer = false)
+        : server(developer, [this](auto work, auto then) {
+              held.emplace_back([work, then] { RunAtOnce(work, then); });
+              if (!holding) {
+                  Release(held.size() - 1);
+              }
+          }) {}
+
+    CommandReply SecurityCode(const Bytes& userId) {
+        return server.Call(userId, CID::UR_SECURITY_CODE, ElementWriter().U8(2).Close());
+    }
+    Registration Solved(Registration registration) { return registration.Solve(SecurityCode(visitor)); }
+    CommandReply Submit(const Registration& registration) {
+        return server.Call(visitor, CID::UR_ADD, registration.Data());
+    }
+    Bytes Register(const Registration& registration) { return Submit(Solved(registration)).data.Binary(); }
+    CommandReply LogIn(const std::string& email, const std::string& password) {
+        return server.Call(visitor, CID::UR_LOGIN, test::LoginData(email, password));
+    }
+    int AskForPassword(const std::string& email) {
+        return server.Call(visitor, CID::UR_TEMP_PASSWORD, Texts({email})).returnCode;
+    }
+    PlayerId PlayerOf(const Bytes& userId) {
+        return server.Context().Use<PlayerStore>().Find(userId).value().id;
+    }
+
+    /// Leaves the command's hashing in `held`, and its return code in `returnCodes` when it ends.
+    void Begin(const Bytes& userId, int commandId, const Bytes& data) {
+        holding = true;
+        server.Core().Commands().Run(
+            {.commandId = commandId, .userId = userId, .data = data}, server.peer,
+            [this](const Outcome& outcome) { returnCodes.push_back(outcome.body.returnCode); });
+        holding = false;
+    }
+    void Release(std::size_t index) { std::exchange(held.at(index), nullptr)(); }
+
+    /// Everything that the server keeps, but for its outbox.
+    std::string StoredBytes() {
+        std::string bytes;
+        for (const auto& file : std::filesystem::directory_iterator(server.Folder())) {
+            bytes += file.is_regular_file() ? test::ReadFile(file) : "";
+        }
+        return bytes;
+    }
+
+    bool holding = false;
+    std::vector<std::function<void()>> held;
+    std::vector<int> returnCodes;
+    test::DirectServer server;
+    const Bytes visitor = server.NewPlayer();
+};
+
+class DeveloperServerAccounts : public ServerAccounts {
+protected:
+    DeveloperServerAccounts() : ServerAccounts(true) {}
+};
+
+TEST_F(ServerAccounts, ASecurityCodeIsSevenOfTheDigitShapesInAFreshOrder) {
+    CommandReply reply = SecurityCode(visitor);
+    EXPECT_THAT(Registration().Solve(reply).code, testing::MatchesRegex("[0-9]{7}"));
+    EXPECT_THAT(reply.data.Binary(), SizeIs(8));
+    const Bytes picture = reply.data.Chunk();
+    EXPECT_EQ(Bytes(picture.begin(), picture.begin() + 2), (Bytes{9, 7}));
+    const Bytes block = reply.data.Binary();
+    EXPECT_FALSE(reply.data.Finished());
+    ASSERT_THAT(block, SizeIs(4202));
+    EXPECT_EQ(block[0], 2);
+    EXPECT_FALSE(std::ranges::equal(ByteView(block).subspan(2), DigitShapes()));
+
+    CommandReply next = SecurityCode(visitor);
+    next.data.Binary();
+    next.data.Chunk();
+    EXPECT_NE(next.data.Binary(), block);
+}
+
+TEST_F(ServerAccounts, RegistrationMovesThePlayersProgressIntoTheAccount) {
+    const PlayerId player = PlayerOf(visitor);
+    const Bytes account = Register(kAnn);
+    EXPECT_THAT(account, SizeIs(21));
+    EXPECT_EQ(PlayerOf(account), player);
+    EXPECT_NE(PlayerOf(visitor), player);
+
+    server.Restart();
+    ElementWriter expected;
+    expected.U16(606).Binary(account).MyString("").MyString("Ann").MyString("Pemvo35@#k").U8(0).U16(65535);
+    EXPECT_EQ(LogIn("ANN@School.Example", kAnn.password).bytes, expected.Close());
+    EXPECT_EQ(LogIn(kAnn.email, "Pink-otter").returnCode, 50);
+    EXPECT_EQ(LogIn(kBob.email, kAnn.password).returnCode, 50);
+}
+
+TEST_F(ServerAccounts, ASecurityCodeSurvivesAFewWrongTries) {
+    for (const auto& [wrongTries, returnCode] : {std::pair(5, 101), std::pair(4, 0)}) {
+        Registration registration = Solved(kAnn);
+        const std::string code = std::exchange(registration.code, "1");
+        for (int tried = 0; tried < wrongTries; ++tried) {
+            EXPECT_EQ(Submit(registration).returnCode, 101);
+            EXPECT_EQ(server.Resend().returnCode, 101) << "and it costs no try";
+        }
+        registration.code = " " + code;
+        EXPECT_EQ(Submit(registration).returnCode, returnCode);
+    }
+}
+
+TEST_F(ServerAccounts, ACodeThatIsMissingBorrowedUsedOrOldDoesNotMatch) {
+    EXPECT_EQ(Submit(kAnn).returnCode, 101);
+    EXPECT_EQ(Submit(Registration().Solve(SecurityCode(server.NewPlayer()))).returnCode, 101);
+
+    Registration used = Solved(kAnn);
+    ASSERT_TRUE(Submit(used).Okay());
+    used.email = kBob.email;
+    EXPECT_EQ(Submit(used).returnCode, 101);
+
+    const Registration old = Solved(kBob);
+    server.Advance(1h);
+    EXPECT_EQ(Submit(old).returnCode, 101);
+}
+
+TEST_F(ServerAccounts, ALoginIsNeitherTakenTwiceNorBlank) {
+    Register({.email = "zoë@school.example"});
+    const Bytes bob = Register(kBob);
+    for (const char* email : {"ZOË@school.example", "zoë@school.example ", "", " \t"}) {
+        EXPECT_EQ(Submit(Solved({.email = email, .retryId = {9, 9, 9, 9}})).returnCode, 100) << email;
+        EXPECT_EQ(server.Call(bob, CID::UR_EDIT_DETAILS, DetailsData(email)).returnCode, 50) << email;
+    }
+    EXPECT_TRUE(server.Call(bob, CID::UR_EDIT_DETAILS, DetailsData("BOB@school.example")).Okay());
+}
+
+TEST_F(ServerAccounts, ARepeatedRegistrationGetsTheSameAccountEvenAfterARestart) {
+    Registration registration = Solved(kAnn);
+    const Bytes account = Submit(registration).data.Binary();
+    EXPECT_EQ(server.Resend().data.Binary(), account);
+    server.Restart();
+    EXPECT_EQ(server.Resend().data.Binary(), account);
+
+    registration.password = "a-guess";
+    EXPECT_EQ(Submit(registration).returnCode, 100);
+}
+
+TEST_F(DeveloperServerAccounts, RegistersWithoutACodeButNotWithAWrongOne) {
+    EXPECT_TRUE(Submit(kAnn).Okay());
+    Registration wrong = Solved(kBob);
+    wrong.code = "1";
+    EXPECT_EQ(Submit(wrong).returnCode, 101);
+}
+
+TEST_F(DeveloperServerAccounts, OfTwoRegistrationsAtOnceOneGetsTheLogin) {
+    Begin(visitor, CID::UR_ADD, kAnn.Data());
+    Begin(server.NewPlayer(), CID::UR_ADD, kAnn.Data());
+    Release(1);
+    Release(0);
+    EXPECT_THAT(returnCodes, ElementsAre(0, 100));
+}
+
+TEST_F(DeveloperServerAccounts, OneAddressMayRegisterTwoHundredAnHour) {
+    for (int pupil = 0; pupil <= 200; ++pupil) {
+        Begin(visitor, CID::UR_ADD, Registration{.email = std::to_string(pupil)}.Data());
+    }
+    EXPECT_THAT(held, SizeIs(200));
+    EXPECT_THAT(returnCodes, ElementsAre(12));
+    server.peer.address = "192.0.2.1";
+    EXPECT_TRUE(Submit(kAnn).Okay());
+    server.peer = {};
+    server.Advance(1h);
+    EXPECT_TRUE(Submit(kBob).Okay());
+}
+
+TEST_F(ServerAccounts, EditsAreKeptAndQuotesAndSqlAreOnlyText) {
+    const std::string email = "x' OR '1'='1";
+    const std::string name = "\"); DROP TABLE accounts; --";
+    const std::string password = "' OR ''='é";
+    const Bytes account = Register(kAnn);
+    EXPECT_EQ(LogIn(email, kAnn.password).returnCode, 50);
+
+    EXPECT_TRUE(server.Call(account, CID::UR_EDIT_DETAILS, DetailsData(email, name)).Okay());
+    EXPECT_TRUE(server.Call(account, CID::UR_EDIT_TEACHER, Texts({"%_?1'"})).Okay());
+    EXPECT_TRUE(server.Call(account, CID::UR_EDIT_PREFERENCES, ElementWriter().U16(7).Close()).Okay());
+    EXPECT_EQ(server.Call(account, CID::UR_EDIT_PASSWORD, Texts({password, "new"})).returnCode, 50);
+    EXPECT_TRUE(server.Call(account, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, password})).Okay());
+    EXPECT_TRUE(server.Resend().Okay()) << "although the current password is now another";
+
+    ElementWriter expected;
+    expected.U16(606).Binary(account).MyString("%_?1'").MyString(name).MyString("Lee").U8(9).U16(7);
+    EXPECT_EQ(LogIn(email, password).bytes, expected.Close());
+    EXPECT_EQ(LogIn(email, kAnn.password).returnCode, 50);
+    EXPECT_EQ(LogIn(kAnn.email, password).returnCode, 50);
+}
+
+TEST_F(ServerAccounts, NobodyCanEditOrDeleteAnothersAccount) {
+    Bytes nearMiss = Register(kAnn);
+    nearMiss.back() ^= 1;
+    const Bytes before = LogIn(kAnn.email, kAnn.password).bytes;
+    const Bytes bob = Register(kBob);
+    const std::pair<int, Bytes> edits[] = {
+        {CID::UR_EDIT_DETAILS, DetailsData(kAnn.email)},
+        {CID::UR_EDIT_PASSWORD, Texts({kAnn.password, "stolen"})},
+        {CID::UR_EDIT_PREFERENCES, ElementWriter().U16(0).Close()},
+        {CID::UR_EDIT_TEACHER, Texts({"thief"})},
+        {CID::UR_EDIT_DELETE, Texts({})},
+    };
+    for (const auto& [command, data] : edits) {
+        EXPECT_EQ(server.Call(visitor, command, data).returnCode, RC::BAD) << command;
+        EXPECT_EQ(server.Call(nearMiss, command, data).status, G::BC_RESPONSE_BAD_IPM) << command;
+        EXPECT_EQ(server.Call(Bytes(21), command, data).status, G::BC_RESPONSE_BAD_IPM) << command;
+        server.Call(bob, command, data);
+    }
+    EXPECT_EQ(LogIn(kAnn.email, kAnn.password).bytes, before);
+}
+
+TEST_F(ServerAccounts, APasswordThatWasChangedDuringALoginNoLongerOpensTheAccount) {
+    const Bytes account = Register(kAnn);
+    Begin(visitor, CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password));
+    const std::size_t login = held.size() - 1;
+    server.Call(account, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, "another"}));
+    Release(login);
+    EXPECT_THAT(returnCodes, ElementsAre(50));
+}
+
+TEST_F(ServerAccounts, DeletionRemovesEverythingAndCanBeRepeated) {
+    const Bytes account = Register(kAnn);
+    const PlayerId player = PlayerOf(account);
+    std::vector<PlayerId> announced;
+    server.Context().OnPlayerDeleted([&](PlayerId deleted) { announced.push_back(deleted); });
+    EXPECT_TRUE(server.Call(account, CID::UR_EDIT_DELETE).Okay());
+    EXPECT_THAT(announced, ElementsAre(player));
+
+    server.Restart();
+    EXPECT_TRUE(server.Resend().Okay());
+    EXPECT_EQ(StoredBytes().find(kAnn.email), std::string::npos);
+    EXPECT_EQ(server.Call(account, CID::UT_INTERNET_TEST).status, G::BC_RESPONSE_BAD_IPM);
+    EXPECT_EQ(LogIn(kAnn.email, kAnn.password).returnCode, 50);
+    EXPECT_NE(PlayerOf(Register(kAnn)), player);
+}
+
+TEST_F(ServerAccounts, ATemporaryPasswordIsMailedLeavesTheOldOneValidAndExpires) {
+    Register(kAnn);
+    EXPECT_EQ(AskForPassword(kBob.email), 100);
+    EXPECT_EQ(AskForPassword("ANN@school.example"), 0);
+    EXPECT_TRUE(server.Resend().Okay());
+    server.Advance(179min);
+    EXPECT_EQ(AskForPassword(kAnn.email), 101);
+
+    const auto mail = test::MailFiles(server.Folder());
+    ASSERT_THAT(mail, SizeIs(1));
+    EXPECT_EQ(std::filesystem::status(mail[0]).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_THAT(test::ReadFile(mail[0]), HasSubstr("\nTo: ann@school.example\n"));
+    const std::string first = test::MailedPassword(server.Folder());
+    EXPECT_TRUE(LogIn(kAnn.email, first).Okay());
+    EXPECT_TRUE(LogIn(kAnn.email, kAnn.password).Okay());
+
+    server.Advance(1min);
+    EXPECT_EQ(AskForPassword(kAnn.email), 0);
+    EXPECT_EQ(LogIn(kAnn.email, first).returnCode, 50);
+    server.Advance(24h);
+    EXPECT_EQ(LogIn(kAnn.email, test::MailedPassword(server.Folder())).returnCode, 50);
+}
+
+TEST_F(ServerAccounts, ATemporaryPasswordLetsThePlayerChooseANewOneAndNoneIsStored) {
+    const Bytes account = Register(kAnn);
+    AskForPassword(kAnn.email);
+    const std::string temporary = test::MailedPassword(server.Folder());
+    EXPECT_TRUE(server.Call(account, CID::UR_EDIT_PASSWORD, Texts({temporary, "green-newt"})).Okay());
+    EXPECT_EQ(LogIn(kAnn.email, temporary).returnCode, 50);
+    EXPECT_TRUE(LogIn(kAnn.email, "green-newt").Okay());
+    // A malformed login leaves a line in the log.
+    EXPECT_EQ(server.Call(visitor, CID::UR_LOGIN, Texts({kAnn.email, "green-newt"})).status, 2);
+
+    const std::string stored = StoredBytes();
+    EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+    for (const std::string& password : {kAnn.password, temporary, std::string("green-newt")}) {
+        EXPECT_EQ(stored.find(password), std::string::npos) << password;
+    }
+}
+
+TEST_F(ServerAccounts, MailThatCannotBeWrittenIsNotReportedAsSent) {
+    Register(kAnn);
+    test::WriteFile(server.Folder() / "outbox", "in the way");
+    EXPECT_EQ(server.Call(visitor, CID::SUPPORT_CREATE, SupportData("a", "b", "c")).status, 1);
+    EXPECT_EQ(server.Call(visitor, CID::UR_TEMP_PASSWORD, Texts({kAnn.email})).status, 1);
+    std::filesystem::remove(server.Folder() / "outbox");
+    EXPECT_EQ(AskForPassword(kAnn.email), 0);
+}
+
+TEST_F(ServerAccounts, ASupportMessageBecomesOneMailFileWhoseHeadersCannotBeForged) {
+    const Bytes message = SupportData("Zoë", "zoe@x\nBcc: all", "One\r\n\r\nTwo\rThree\x1B");
+    EXPECT_TRUE(server.Call(visitor, CID::SUPPORT_CREATE, message).Okay());
+    EXPECT_TRUE(server.Resend().Okay());
+    EXPECT_TRUE(server.Call(visitor, CID::SUPPORT_CREATE, SupportData("a", "b", "c")).Okay());
+
+    const auto mail = test::MailFiles(server.Folder());
+    ASSERT_THAT(mail, SizeIs(2));
+    EXPECT_EQ(test::ReadFile(mail[0]),
+              "Date: Fri, 03 Jan 2031 00:00:00 +0000\n"
+              "From: zoe@x\\x0aBcc: all\n"
+              "To: Quorvex support\n"
+              "Subject: Support: Zoë\n"
+              "Content-Type: text/plain; charset=utf-8\n"
+              "\nOne\n\nTwo\nThree\\x1b\n");
+}
+
+TEST(ServerAccountsOverTcp, RepliesKeepTheirOrderAndHashingSurvivesItsConnectionAndAStop) {
+    test::LoopbackServer server;
+    test::ServerClient client(server.Port());
+    client.Introduce();
+    test::Register(client, kAnn);
+    const Bytes login = client.CommandEnvelope(CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password));
+
+    client.Send(login);
+    client.Reconnect();
+    client.Send(login);
+    client.Send(client.CommandEnvelope(CID::UT_INTERNET_TEST));
+    EXPECT_EQ(client.ReceiveReplyTo(CID::UR_LOGIN).data.Binary(), client.userId);
+    EXPECT_TRUE(client.ReceiveReplyTo(CID::UT_INTERNET_TEST).Okay());
+
+    client.Send(login);
+    test::ServerClient(server.Port()).Introduce();
+    server.thread.Stop();
+}
+
+}  // namespace
+}  // namespace quorvex::server
