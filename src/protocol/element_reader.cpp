@@ -29,6 +29,7 @@ bool ElementReader::Setup(ByteView stream, std::string_view className, std::stri
     bytes_ = ToBytes(stream);
     position_ = 0;
     failed_ = false;
+    finished_ = false;
     context_ = commandId == kNone ? "  " : "  [CID: " + std::to_string(commandId) + "] ";
     context_ += "[Setup: " + std::string(className) + "," + std::string(operation) + "," +
                 std::to_string(point) + "]";
@@ -124,6 +125,9 @@ Bytes ElementReader::BE(int point) {
 }
 
 bool ElementReader::Finished() {
+    if (std::exchange(finished_, true)) {
+        return failed_;
+    }
     Take(G::CRC_LENGTH_IN_BYTES, "Finished");
     if (position_ < bytes_.size()) {
         Report(

@@ -49,6 +49,7 @@ public:
     Bytes BE(int point = kNone);
 
     /// Requires that only the check byte is left. True on FAILURE, now or earlier in this stream.
+    /// Asking again gives the same answer.
     bool Finished();
     bool ErrorOccured() const { return failed_; }
     /// Whether every element has been read.
@@ -73,6 +74,7 @@ private:
     std::size_t position_ = 0;
     bool typed_ = true;
     bool failed_ = false;
+    bool finished_ = false;
     std::string context_;
 };
 

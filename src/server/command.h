@@ -70,7 +70,8 @@ struct Request {
     /// The sender's network address.
     std::string address{};
     /// A strict reader, so a handler need not check it. Elements left unread by a handler that
-    /// returns `RC::OKAY` make a bad request too.
+    /// returns `RC::OKAY` make a bad request too; call `Finished` before any effect that
+    /// the transaction cannot undo.
     ElementReader data = ElementReader();
     /// Already holds the command id. It is sent with `RC::OKAY` only.
     ElementWriter reply{};

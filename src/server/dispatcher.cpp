@@ -64,7 +64,8 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
     };
     Outcome outcome;
     try {
-        job->request.changedData |= context_.Data().Transact([&] { outcome = Handle(*job, handler); });
+        job->request.changedData |=
+            context_.Data().Transact([&] { outcome = Handle(*job, handler); });
     } catch (const BadRequest& error) {
         fail(G::BC_RESPONSE_BAD_CD, error);
         return;

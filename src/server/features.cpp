@@ -1,8 +1,8 @@
 #include "server/features.h"
 
+#include "server/accounts/account_commands.h"
 #include "server/games/testing_commands.h"
 #include "server/levels/level_commands.h"
-#include "server/accounts/account_commands.h"
 #include "server/terminal_commands.h"
 #include "server/training/training_commands.h"
 

@@ -20,7 +20,8 @@ using testing::HasSubstr;
 using testing::SizeIs;
 
 const Registration kAnn;
-const Registration kBob{.email = "bob@school.example", .password = "blue-heron", .firstName = "Bob"};
+const Registration kBob{
+    .email = "bob@school.example", .password = "blue-heron", .firstName = "Bob"};
 
 Bytes Texts(std::initializer_list<std::string> texts) {
     ElementWriter data;
@@ -51,11 +52,15 @@ protected:
     CommandReply SecurityCode(const Bytes& userId) {
         return server.Call(userId, CID::UR_SECURITY_CODE, ElementWriter().U8(2).Close());
     }
-    Registration Solved(Registration registration) { return registration.Solve(SecurityCode(visitor)); }
+    Registration Solved(Registration registration) {
+        return registration.Solve(SecurityCode(visitor));
+    }
     CommandReply Submit(const Registration& registration) {
         return server.Call(visitor, CID::UR_ADD, registration.Data());
     }
-    Bytes Register(const Registration& registration) { return Submit(Solved(registration)).data.Binary(); }
+    Bytes Register(const Registration& registration) {
+        return Submit(Solved(registration)).data.Binary();
+    }
     CommandReply LogIn(const std::string& email, const std::string& password) {
         return server.Call(visitor, CID::UR_LOGIN, test::LoginData(email, password));
     }
@@ -124,7 +129,13 @@ TEST_F(ServerAccounts, RegistrationMovesThePlayersProgressIntoTheAccount) {
 
     server.Restart();
     ElementWriter expected;
-    expected.U16(606).Binary(account).MyString("").MyString("Ann").MyString("Pemvo35@#k").U8(0).U16(65535);
+    expected.U16(606)
+        .Binary(account)
+        .MyString("")
+        .MyString("Ann")
+        .MyString("Pemvo35@#k")
+        .U8(0)
+        .U16(65535);
     EXPECT_EQ(LogIn("ANN@School.Example", kAnn.password).bytes, expected.Close());
     EXPECT_EQ(LogIn(kAnn.email, "Pink-otter").returnCode, 50);
     EXPECT_EQ(LogIn(kBob.email, kAnn.password).returnCode, 50);
@@ -161,8 +172,10 @@ TEST_F(ServerAccounts, ALoginIsNeitherTakenTwiceNorBlank) {
     Register({.email = "zoë@school.example"});
     const Bytes bob = Register(kBob);
     for (const char* email : {"ZOË@school.example", "zoë@school.example ", "", " \t"}) {
-        EXPECT_EQ(Submit(Solved({.email = email, .retryId = {9, 9, 9, 9}})).returnCode, 100) << email;
-        EXPECT_EQ(server.Call(bob, CID::UR_EDIT_DETAILS, DetailsData(email)).returnCode, 50) << email;
+        EXPECT_EQ(Submit(Solved({.email = email, .retryId = {9, 9, 9, 9}})).returnCode, 100)
+            << email;
+        EXPECT_EQ(server.Call(bob, CID::UR_EDIT_DETAILS, DetailsData(email)).returnCode, 50)
+            << email;
     }
     EXPECT_TRUE(server.Call(bob, CID::UR_EDIT_DETAILS, DetailsData("BOB@school.example")).Okay());
 }
@@ -215,9 +228,11 @@ TEST_F(ServerAccounts, EditsAreKeptAndQuotesAndSqlAreOnlyText) {
 
     EXPECT_TRUE(server.Call(account, CID::UR_EDIT_DETAILS, DetailsData(email, name)).Okay());
     EXPECT_TRUE(server.Call(account, CID::UR_EDIT_TEACHER, Texts({"%_?1'"})).Okay());
-    EXPECT_TRUE(server.Call(account, CID::UR_EDIT_PREFERENCES, ElementWriter().U16(7).Close()).Okay());
+    EXPECT_TRUE(
+        server.Call(account, CID::UR_EDIT_PREFERENCES, ElementWriter().U16(7).Close()).Okay());
     EXPECT_EQ(server.Call(account, CID::UR_EDIT_PASSWORD, Texts({password, "new"})).returnCode, 50);
-    EXPECT_TRUE(server.Call(account, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, password})).Okay());
+    EXPECT_TRUE(
+        server.Call(account, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, password})).Okay());
     EXPECT_TRUE(server.Resend().Okay()) << "although the current password is now another";
 
     ElementWriter expected;
@@ -283,7 +298,8 @@ TEST_F(ServerAccounts, ATemporaryPasswordIsMailedLeavesTheOldOneValidAndExpires)
 
     const auto mail = test::MailFiles(server.Folder());
     ASSERT_THAT(mail, SizeIs(1));
-    EXPECT_EQ(std::filesystem::status(mail[0]).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(mail[0]).permissions(),
+              perms::owner_read | perms::owner_write);
     EXPECT_THAT(test::ReadFile(mail[0]), HasSubstr("\nTo: ann@school.example\n"));
     const std::string first = test::MailedPassword(server.Folder());
     EXPECT_TRUE(LogIn(kAnn.email, first).Okay());
@@ -300,7 +316,8 @@ TEST_F(ServerAccounts, ATemporaryPasswordLetsThePlayerChooseANewOneAndNoneIsStor
     const Bytes account = Register(kAnn);
     AskForPassword(kAnn.email);
     const std::string temporary = test::MailedPassword(server.Folder());
-    EXPECT_TRUE(server.Call(account, CID::UR_EDIT_PASSWORD, Texts({temporary, "green-newt"})).Okay());
+    EXPECT_TRUE(
+        server.Call(account, CID::UR_EDIT_PASSWORD, Texts({temporary, "green-newt"})).Okay());
     EXPECT_EQ(LogIn(kAnn.email, temporary).returnCode, 50);
     EXPECT_TRUE(LogIn(kAnn.email, "green-newt").Okay());
     // A malformed login leaves a line in the log.
@@ -344,7 +361,8 @@ TEST(ServerAccountsOverTcp, RepliesKeepTheirOrderAndHashingSurvivesItsConnection
     test::ServerClient client(server.Port());
     client.Introduce();
     test::Register(client, kAnn);
-    const Bytes login = client.CommandEnvelope(CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password));
+    const Bytes login =
+        client.CommandEnvelope(CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password));
 
     client.Send(login);
     client.Reconnect();

@@ -48,8 +48,9 @@ public:
         if (!account) {
             return RC::UR_LOGIN_UNKNOWN_EMAIL_OR_BAD_PASSSWORD;
         }
-        return request.Later(std::bind_front(MatchPassword, password, account->passwordHashes),
-                             std::bind_front(&AccountCommands::CompleteLogin, this, account->player));
+        return request.Later(
+            std::bind_front(MatchPassword, password, account->passwordHashes),
+            std::bind_front(&AccountCommands::CompleteLogin, this, account->player));
     }
 
     int EditDetails(Request& request) {
@@ -98,17 +99,17 @@ public:
             return refusal;
         }
         const std::string password = MakeTemporaryPassword(context_.Random());
-        return request.Later(
-            std::bind_front(HashPassword, password),
-            [this, email, password](Request&, const std::string& hash) {
-                if (const int refusal = MaySendTemporaryPassword(email); refusal != RC::OKAY) {
-                    return refusal;
-                }
-                const Account account = accounts_.FindByLogin(email).value();
-                accounts_.SetTemporaryPassword(account.player, hash);
-                Post(context_, TemporaryPasswordMail(account.details, password));
-                return RC::OKAY;
-            });
+        return request.Later(std::bind_front(HashPassword, password),
+                             [this, email, password](Request&, const std::string& hash) {
+                                 if (const int refusal = MaySendTemporaryPassword(email);
+                                     refusal != RC::OKAY) {
+                                     return refusal;
+                                 }
+                                 const Account account = accounts_.FindByLogin(email).value();
+                                 accounts_.SetTemporaryPassword(account.player, hash);
+                                 Post(context_, TemporaryPasswordMail(account.details, password));
+                                 return RC::OKAY;
+                             });
     }
 
     /// Open to anyone, because the id of a repeated deletion is no longer a player's.
@@ -127,7 +128,8 @@ private:
     /// The account, if the match still opens it: it may have changed during the hashing.
     std::optional<Account> Opened(PlayerId player, const Match& match) {
         const std::optional<Account> account = accounts_.Find(player);
-        const bool opens = account && match && std::ranges::count(account->passwordHashes, *match) > 0;
+        const bool opens =
+            account && match && std::ranges::count(account->passwordHashes, *match) > 0;
         return opens ? account : std::nullopt;
     }
 

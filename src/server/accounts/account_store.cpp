@@ -50,7 +50,8 @@ std::optional<Account> AccountStore::Find(PlayerId player) {
 }
 
 std::optional<Account> AccountStore::FindByLogin(const std::string& email) {
-    return Find(context_.Data().Number("SELECT player FROM accounts WHERE login = ?", {LoginOf(email)}));
+    return Find(
+        context_.Data().Number("SELECT player FROM accounts WHERE login = ?", {LoginOf(email)}));
 }
 
 bool AccountStore::IsAvailable(const std::string& email, PlayerId player) {
@@ -60,13 +61,13 @@ bool AccountStore::IsAvailable(const std::string& email, PlayerId player) {
 
 Bytes AccountStore::Add(PlayerId player, const Details& details, int preferences,
                         const std::string& passwordHash, ByteView registrationKey) {
-    context_.Data().Run(R"(
+    context_.Data().Run(
+        R"(
         INSERT INTO accounts (player, login, email, first_name, last_name, country, preferences,
                               password_hash, registration_key)
         VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))",
-                        {player, LoginOf(details.email), details.email, details.firstName,
-                         details.lastName, details.country, preferences, passwordHash,
-                         registrationKey});
+        {player, LoginOf(details.email), details.email, details.firstName, details.lastName,
+         details.country, preferences, passwordHash, registrationKey});
     return players_.Register(player);
 }
 
@@ -86,7 +87,8 @@ void AccountStore::SetTeacherEmail(PlayerId player, const std::string& email) {
 }
 
 void AccountStore::SetPreferences(PlayerId player, int preferences) {
-    context_.Data().Run("UPDATE accounts SET preferences = ? WHERE player = ?", {preferences, player});
+    context_.Data().Run("UPDATE accounts SET preferences = ? WHERE player = ?",
+                        {preferences, player});
 }
 
 void AccountStore::SetPassword(PlayerId player, const std::string& hash) {
@@ -97,8 +99,9 @@ void AccountStore::SetPassword(PlayerId player, const std::string& hash) {
 }
 
 void AccountStore::SetTemporaryPassword(PlayerId player, const std::string& hash) {
-    context_.Data().Run("UPDATE accounts SET temporary_hash = ?, temporary_sent = ? WHERE player = ?",
-                        {hash, context_.Now(), player});
+    context_.Data().Run(
+        "UPDATE accounts SET temporary_hash = ?, temporary_sent = ? WHERE player = ?",
+        {hash, context_.Now(), player});
 }
 
 void AccountStore::Delete(PlayerId player, ByteView userId) {
@@ -109,7 +112,9 @@ void AccountStore::Delete(PlayerId player, ByteView userId) {
 }
 
 bool AccountStore::WasDeleted(ByteView userId) {
-    return context_.Data().First("SELECT 1 FROM deleted_accounts WHERE user_id = ?", {userId}).has_value();
+    return context_.Data()
+        .First("SELECT 1 FROM deleted_accounts WHERE user_id = ?", {userId})
+        .has_value();
 }
 
 Account AccountStore::ToAccount(const Row& row) const {

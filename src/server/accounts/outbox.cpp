@@ -32,11 +32,10 @@ std::string Header(const char* name, const std::string& value) {
 
 void Post(Context& context, const Mail& mail) {
     const Time now = context.Now();
-    const std::string content = Header("Date", FormatTime(now, "%a, %d %b %Y %T +0000")) +
-                                Header("From", mail.from) + Header("To", mail.to) +
-                                Header("Subject", mail.subject) +
-                                Header("Content-Type", "text/plain; charset=utf-8") + '\n' +
-                                BodyText(mail.body);
+    const std::string content =
+        Header("Date", FormatTime(now, "%a, %d %b %Y %T +0000")) + Header("From", mail.from) +
+        Header("To", mail.to) + Header("Subject", mail.subject) +
+        Header("Content-Type", "text/plain; charset=utf-8") + '\n' + BodyText(mail.body);
 
     const std::filesystem::path folder = context.DataFolder() / "outbox";
     CreatePrivateFolder(folder);

@@ -35,7 +35,7 @@ GlyphOrder ShuffledDigits(RandomSource& random) {
 }
 
 Bytes GlyphBlock(const GlyphOrder& order) {
-    Bytes block = {TID::QX_NUMBER_IMAGE_48x70, static_cast<std::uint8_t>(order.size())};
+    Bytes block = {TID::QX_NUMBER_IMAGE_48x70, 0};
     for (const int digit : order) {
         AppendBytes(block, DigitShape(digit));
     }
@@ -94,7 +94,9 @@ public:
         Require(request.data.U8() == TID::QX_NUMBER_IMAGE_48x70, "the 48 x 70 glyph set");
         const SecurityCode code = codes_.Issue(request.player);
         const GlyphOrder order = ShuffledDigits(context_.Random());
-        request.reply.Binary(code.id).Chunk(CodePicture(code.digits, order)).Binary(GlyphBlock(order));
+        request.reply.Binary(code.id)
+            .Chunk(CodePicture(code.digits, order))
+            .Binary(GlyphBlock(order));
         return RC::OKAY;
     }
 
@@ -127,7 +129,8 @@ private:
 
     bool PassesCode(const Request& request, const Application& application) {
         const bool testRegistration = context_.Developer() && application.typedCode.empty();
-        return testRegistration || codes_.Try(request.player, application.codeId, application.typedCode);
+        return testRegistration ||
+               codes_.Try(request.player, application.codeId, application.typedCode);
     }
 
     /// Somebody may have taken the login while the password was being hashed.
