@@ -1,0 +1,195 @@
+#include "game/game_commands.h"
+
+#include <gmock/gmock.h>
+
+#include "game/game_records.h"
+#include "game/glyphs.h"
+#include "protocol/type_ids.h"
+#include "support/link_fixture.h"
+#include "support/question_blocks.h"
+
+namespace quorvex::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class GameCommands : public LinkFixture {
+protected:
+    GameCommands() {
+        cNI::SetActive_GQ();
+        peer.Answer(CID::TRAINING_GQ_GET, Questions(questions).Binary(DigitGlyphBlock()));
+        peer.Answer(CID::TRAINING_GQ_UPLOAD, Results(Bytes{1, 0, 1}));
+    }
+
+    static ElementWriter Questions(const Bytes& block) {
+        return ElementWriter().U16(1).U8(0).BE(block);
+    }
+    ElementWriter Results(const Bytes& flags) const {
+        return ElementWriter().U8(2).S3B(125000).BE(correct).U8(3).Binary(flags);
+    }
+
+    void Create() {
+        bSC::Send(CID::TRAINING_GQ_CREATE, [this](bSC::Reply& reply) {
+            ReadCreatedGame(reply);
+            reply.CallBack({"cTest"}, [this] { calls.emplace_back("created"); });
+        });
+        peer.Settle();
+    }
+    void Fetch() {
+        cSC_GQ_Get::Go(
+            [this](int style, const Bytes& block, int count) {
+                EXPECT_EQ(block, questions);
+                calls.push_back(std::to_string(count) + " of style " + std::to_string(style));
+            },
+            200, id);
+        peer.Settle();
+    }
+    void Upload() {
+        cSC_GQ_Upload::Go([this] { calls.emplace_back("uploaded"); }, 200, id, given, 12030);
+        peer.Settle();
+    }
+
+    static std::string Flags() {
+        std::string flags;
+        for (int question = -1; question < 4; ++question) {
+            cGameCorrect::CorrectFlag_Set(question);
+            flags += cGameCorrect::CorrectFlag_Get() ? 'Y' : '-';
+        }
+        return flags;
+    }
+
+    Bytes id = Bytes(11, 6);
+    const Bytes questions = ElementWriter().U8(3).U16(999).Close();
+    const Bytes given = cGameCreate::InitialiseAnswers(3).MyString("206").Close();
+    const Bytes correct = AnswersBlock(3, "216");
+    std::vector<std::string> calls;
+};
+
+TEST_F(GameCommands, CreateReplyFillsTheHeaderAndABrokenOneLeavesNone) {
+    ElementWriter reply;
+    reply.U8(5).U16(1).U8(200).Binary(id).U32(-1).U16(3).U8(0).BE(questions).U32(77);
+    peer.Answer(CID::TRAINING_GQ_CREATE, reply);
+
+    for (const Mischief& mischief :
+         {mischief::ReturnCode(RC::BUSY),
+          mischief::EditElements([](Bytes& elements) { elements.resize(elements.size() - 5); })}) {
+        Create();
+        EXPECT_EQ(cGameData::GetQuestionCount(), 5);
+        EXPECT_EQ(cGameData::GetGameID(), 1);
+        EXPECT_EQ(cGameData::AGQ(), 200);
+        EXPECT_EQ(cGameData::PID_GameData(), id);
+        EXPECT_EQ(cGameData_Fake::GetTID_Game(), 3);
+        EXPECT_EQ(cGameData_Fake::GetQuestions(), questions);
+
+        peer.SpoilNext(mischief);
+        Create();
+        EXPECT_EQ(application.TakeFaults().size(), 1U);
+        EXPECT_EQ(cGameData::GetGameID(), 0);
+        EXPECT_THAT(application.TakeFaults(), ElementsAre(EndsWith("oGameData is null!")));
+    }
+    EXPECT_THAT(calls, ElementsAre("created", "created"));
+}
+
+TEST_F(GameCommands, FetchAndUploadFillTheResultsAndTheReviewCopy) {
+    cSC_GQ::Training_Set();
+    Fetch();
+    Upload();
+
+    EXPECT_EQ(peer.requests.at(0).data,
+              (Bytes{3, 20, 0, 10, 200, 1, 11, 0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 156}));
+    EXPECT_EQ(peer.requests.at(1).data,
+              (Bytes{3, 37,  0,    10,   200, 1, 11, 0, 6,  6, 6,  6, 6, 6,   6,   6,   6, 6,   6,
+                     12, 0xFE, 0x2E, 0,  0, 0, 3, 11, 0, 10, 3, 8, '2', '0', '6', 0, 120, 52}));
+    EXPECT_THAT(calls, ElementsAre("3 of style 1", "uploaded"));
+    EXPECT_EQ(cGameResults::GetGame_CorrectAndQuestionCount(), "2/3");
+    EXPECT_EQ(cGameResults::GetGame_TimeTaken(), "12.030");
+    EXPECT_EQ(cGameResults::GetFinalScore(), "12.5000");
+    EXPECT_EQ(cGameResults::GetFinalScore_Float(), 12.5);
+    EXPECT_EQ(cGameCorrect::GetTID_Game(), 1);
+    EXPECT_EQ(cGameCorrect::GetAnswerData_User(), given);
+    EXPECT_EQ(cGameCorrect::GetAnswerData_Correct(), correct);
+    EXPECT_EQ(Flags(), "-Y-Y-");
+
+    cNI::Load(Bytes{TID::QX_NUMBER_IMAGE_5x7, 0});
+    EXPECT_EQ(cGameCorrect::GetQuestions(), questions);
+    EXPECT_EQ(cNI::Get_TID(), TID::QX_NUMBER_IMAGE_48x70);
+}
+
+TEST_F(GameCommands, BadOrMissingFlagsDoNotShowThePreviousGames) {
+    cSC_GQ::Training_Set();
+    Upload();
+    peer.Answer(CID::TRAINING_GQ_UPLOAD, Results(Bytes{7, 1}));
+    Upload();
+
+    EXPECT_EQ(Flags(), "--Y--");
+    EXPECT_THAT(application.traces, ElementsAre("Unknown: 7", testing::StartsWith("Error: ")));
+    EXPECT_THAT(application.faults, IsEmpty());
+}
+
+TEST_F(GameCommands, ModeChoosesTheCommands) {
+    Fetch();
+    EXPECT_THAT(application.TakeFaults(), ElementsAre(EndsWith("Shouldn't get here!")));
+
+    std::vector<int> sent;
+    peer.SpoilNext(mischief::ReturnCode(RC::GQ_CHUNK_MISMATCH), ScriptedPeer::kAlways);
+    for (const auto set : {cSC_GQ::QX_Group_Set, cSC_GQ::QX_Knockout_Set, cSC_GQ::QX_Levels_Set,
+                           cSC_GQ::QX_Testing_Set, cSC_GQ::Training_Set}) {
+        set();
+        Fetch();
+        Upload();
+    }
+    for (const PeerRequest& request : peer.requests) {
+        sent.push_back(request.commandId);
+    }
+    EXPECT_THAT(sent, ElementsAre(2010, 2012, 2110, 2112, 2210, 2212, 2301, 2302, 510, 512));
+}
+
+TEST_F(GameCommands, GameThatTheServerHasLostLeadsHome) {
+    cSC_GQ::Training_Set();
+    peer.Refuse(CID::TRAINING_GQ_GET, RC::GQ_CHUNK_MISMATCH);
+    peer.Refuse(CID::TRAINING_GQ_UPLOAD, RC::GQ_RETRY_ILLEGAL);
+    Fetch();
+    Upload();
+
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_THAT(application.faults, IsEmpty());
+    ASSERT_EQ(application.messages.size(), 2U);
+    EXPECT_EQ(application.messages[1].szTitle, "Game Server Reset");
+    application.messages[1].cbOkay();
+    EXPECT_EQ(application.calls.back(), "ssHome(false)");
+}
+
+TEST_F(GameCommands, NothingIsKeptOfABrokenReply) {
+    cSC_GQ::Training_Set();
+    Bytes damaged = questions;
+    damaged.at(4) ^= 8;
+    for (const ElementWriter& reply :
+         {Questions(questions), Questions(damaged).Binary(DigitGlyphBlock()),
+          Questions(questions).Binary(Bytes{}), Questions(questions).Binary(Bytes{99, 0})}) {
+        peer.Answer(CID::TRAINING_GQ_GET, reply);
+        Fetch();
+        EXPECT_EQ(application.TakeFaults().size(), 1U);
+    }
+    peer.Answer(CID::TRAINING_GQ_UPLOAD, ElementWriter().U8(2).S3B(125000));
+    Upload();
+
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_EQ(cGameResults::GetGame_CorrectAndQuestionCount(), "0/0");
+    EXPECT_EQ(cGameResults::GetFinalScore_Float(), 0);
+}
+
+TEST_F(GameCommands, GameIdOfTheWrongLengthIsNeverSent) {
+    cSC_GQ::Training_Set();
+    id.pop_back();
+    Fetch();
+    Upload();
+
+    EXPECT_THAT(application.faults, ElementsAre(HasSubstr("Length mismatch")));
+    EXPECT_THAT(peer.requests, IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorvex::test
