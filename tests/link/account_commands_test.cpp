@@ -14,7 +14,6 @@ namespace quorvex::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::IsEmpty;
 
 class AccountCommands : public LinkFixture {
@@ -61,7 +60,7 @@ TEST_F(AccountCommands, SendTheirFieldsInThisOrder) {
     cSC_UR_Edit_Teacher::Go(note, "t");
     cSC_UR_Login::Go(note, "e", "p");
     cSC_UR_TempPassword::Go(note, "e");
-    cSC_Support_Create::Go([] {}, "n", "e", "m");
+    cSC_Support_Create::Go(note, "n", "e", "m");
     cSC_UT_InternetTest::Go({});
     peer.Settle();
 
@@ -87,7 +86,7 @@ TEST_F(AccountCommands, SendTheirFieldsInThisOrder) {
                           Bytes(request.data.begin() + 3, request.data.end() - 1));
     }
     EXPECT_EQ(sent, expected);
-    EXPECT_THAT(codes, ElementsAre(101, 0, 0, 0, 0, 50, 0));
+    EXPECT_THAT(codes, ElementsAre(101, 0, 0, 0, 0, 50, 0, 0));
     EXPECT_THAT(files.contents, IsEmpty()) << "An anonymous player has no account to store";
 }
 
@@ -158,10 +157,10 @@ TEST_F(AccountCommands, ChangesCountOnlyOnceTheServerAcceptsThem) {
 
 TEST_F(AccountCommands, RefusedSupportMessageDoesNotCountAsSent) {
     peer.Refuse(CID::SUPPORT_CREATE, RC::REQUEST_LIMIT);
-    cSC_Support_Create::Go([] { FAIL(); }, "Ann", "ann@x", "Hello");
+    cSC_Support_Create::Go(note, "Ann", "ann@x", "Hello");
     peer.Settle();
 
-    EXPECT_THAT(application.faults, ElementsAre(EndsWith("RC Error (12)")));
+    EXPECT_THAT(codes, ElementsAre(RC::REQUEST_LIMIT));
 }
 
 }  // namespace
