@@ -101,8 +101,8 @@ TEST_F(GameCommands, FetchAndUploadFillTheResultsAndTheReviewCopy) {
     EXPECT_EQ(peer.requests.at(0).data,
               (Bytes{3, 20, 0, 10, 200, 1, 11, 0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 156}));
     EXPECT_EQ(peer.requests.at(1).data,
-              (Bytes{3, 37,  0,    10,   200, 1, 11, 0, 6,  6, 6,  6, 6, 6,   6,   6,   6, 6,   6,
-                     12, 0xFE, 0x2E, 0,  0, 0, 3, 11, 0, 10, 3, 8, '2', '0', '6', 0, 120, 52}));
+              (Bytes{3,  37,   0,    10, 200, 1, 11, 0,  6, 6,  6, 6, 6,   6,   6,   6, 6,   6, 6,
+                     12, 0xFE, 0x2E, 0,  0,   0, 3,  11, 0, 10, 3, 8, '2', '0', '6', 0, 120, 52}));
     EXPECT_THAT(calls, ElementsAre("3 of style 1", "uploaded"));
     EXPECT_EQ(cGameResults::GetGame_CorrectAndQuestionCount(), "2/3");
     EXPECT_EQ(cGameResults::GetGame_TimeTaken(), "12.030");

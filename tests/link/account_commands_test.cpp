@@ -64,8 +64,9 @@ TEST_F(AccountCommands, SendTheirFieldsInThisOrder) {
     cSC_UT_InternetTest::Go({});
     peer.Settle();
 
-    Bytes registration{10, 10, 10,  0,   10,  0, 8,  'b', 'o', '@', 'x', 0, 8, 'p', 'a', 's', 's', 0,
-                       8,  'B', 'o', 0,   8,  'R', 'a', 'y', 0, 10, 5, 11, 255, 255, 1, 4, 0};
+    Bytes registration{10,  10,  10,  0,   10,  0,  8,   'b', 'o', '@', 'x', 0,
+                       8,   'p', 'a', 's', 's', 0,  8,   'B', 'o', 0,   8,   'R',
+                       'a', 'y', 0,   10,  5,   11, 255, 255, 1,   4,   0};
     AppendBytes(registration, retryId);
     AppendBytes(registration, Bytes{10, 0, 1, 8, 0, 3, 3, 3, 3, 3, 3, 3, 3});
     AppendBytes(registration, Bytes{8, '1', '2', '3', '4', '5', '6', '7', 0});

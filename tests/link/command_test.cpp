@@ -31,7 +31,8 @@ protected:
     void Send() {
         bSC::Send(kCommand, bSC::Data().U8(7), [this](bSC::Reply& reply) {
             const int number = reply.Data().U16();
-            reply.CallBack({"cTest"}, [this](int result) { results.push_back(result); }, number);
+            reply.CallBack(
+                {"cTest"}, [this](int result) { results.push_back(result); }, number);
         });
     }
 
@@ -44,14 +45,14 @@ TEST_F(Command, TravelsAsTheseBytes) {
     tables.privateTable.fill(0x80);
     cSSL::Set(tables);
     cUPID::Set(Bytes(21, 9));
-    peer.SpoilNext(mischief::Replace(
-        {8, 0x80, 17, 0, 0, 210, 0x80, 0x83, 0x8A, 0x80, 0x8B, 0xB4, 0x92, 0x8B, 0xAC, 0x81, 0xC7}));
+    peer.SpoilNext(mischief::Replace({8, 0x80, 17, 0, 0, 210, 0x80, 0x83, 0x8A, 0x80, 0x8B, 0xB4,
+                                      0x92, 0x8B, 0xAC, 0x81, 0xC7}));
 
     Send();
     bSC::Send(kCommand, [](bSC::Reply&) {});
     peer.Settle();
 
-    Bytes expected{67, 25, 39, 56, 0x85, 49, 137, 1,    2,    3,    4,
+    Bytes expected{67, 25, 39, 56, 0x85, 49, 137,  1,    2,    3,    4,
                    5,  6,  7,  8,  9,    10, 0x97, 0x8A, 0x82, 0xB4, 0x92};
     AppendBytes(expected, Bytes(21, 0x89));
     AppendBytes(expected, Bytes{0x83, 0x86, 0x80, 0x8A, 0x87, 0xCD});
@@ -133,7 +134,9 @@ TEST_F(Command, BadReplyEndsOnItsFaultWithoutTheCallback) {
          "baRD.length is zero, could be a mismatch with nRC (nRC,0) (nCID,4660)", "E0500"},
         {body(CommandReplyBody(5, {})), "CID mismatch (Expected/Actual: 4660,5)", "E0501"},
         {mischief::ReturnCode(50), "cbSC failed (nCID,4660)", "E0502"},
-        {mischief::EditElements([](Bytes& elements) { elements = {G::BE_U8, 1}; }),
+        {mischief::EditElements([](Bytes& elements) {
+             elements = {G::BE_U8, 1};
+         }),
          "DT mismatch (Exp/Act: U16/U8)", ""},
     };
     for (const auto& [mischief, fault, code] : cases) {

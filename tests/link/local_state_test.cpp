@@ -21,8 +21,8 @@ TEST_F(LocalState, FileHasTheseBytes) {
     cLS::Write(20, "Record", Bytes{1, 2});
 
     // "QxLS", 20, length 2, the payload and four check bytes, under the mask.
-    EXPECT_EQ(files.contents.at("Record.live"),
-              (Bytes{0xF6, 0x44, 0x9E, 0x3A, 0xB3, 0x3E, 0xD2, 0x68, 0xA5, 0x7B, 0xA8, 0x25, 0xF5}));
+    EXPECT_EQ(files.contents.at("Record.live"), (Bytes{0xF6, 0x44, 0x9E, 0x3A, 0xB3, 0x3E, 0xD2,
+                                                       0x68, 0xA5, 0x7B, 0xA8, 0x25, 0xF5}));
     EXPECT_EQ(cLS::Get(20, "Record"), (Bytes{1, 2}));
     EXPECT_EQ(cLS::Get(19, "Record"), std::nullopt);
     EXPECT_EQ(cLS::Get(20, "Other"), std::nullopt);

@@ -52,7 +52,9 @@ TEST_F(ServerSocket, ResentRequestIsNotJoinedToThePiecesOfItsFirstReply) {
 }
 
 TEST_F(ServerSocket, EachPieceRestartsTheReplyTimer) {
-    peer.SpoilNext([](const Bytes& reply) { return Delivery{.held = {reply.begin() + 1, reply.end()}}; });
+    peer.SpoilNext([](const Bytes& reply) {
+        return Delivery{.held = {reply.begin() + 1, reply.end()}};
+    });
     Ping();
     Wait(2500);
     peer.Babble({G::BC_LATCH_RESPONSE});

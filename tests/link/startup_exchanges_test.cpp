@@ -8,6 +8,7 @@
 #include "link/server_address.h"
 #include "link/server_log.h"
 #include "protocol/command_ids.h"
+#include "protocol/return_codes.h"
 #include "protocol/type_ids.h"
 #include "support/link_fixture.h"
 
@@ -29,12 +30,12 @@ TEST_F(Startup, FirstStartSendsTheseBytesAndASecondOnlyLooksUpAndVerifies) {
     ASSERT_TRUE(StartUp());
 
     ASSERT_EQ(peer.requests.size(), 4U);
-    EXPECT_EQ(peer.requests[0].envelope, (Bytes{67,  25,  39,  56,  1,   20,  40,  3,   13, 0,
-                                                8,   'Q', 'x', 'F', 'i', 'n', 'd', '1', 0,  126}));
-    EXPECT_EQ(peer.requests[1].envelope, (Bytes{67,  25,  39,  56,  9,   20,  32,  3,   13, 0,
-                                                8,   'Q', 'x', 'H', 'a', 'i', 'l', '1', 0,  119}));
-    EXPECT_EQ(peer.requests[2].envelope, (Bytes{67,  25,  39,  56,  7,   20,  46,  3,   13, 0,
-                                                8,   'Q', 'x', 'K', 'e', 'y', 's', '1', 0,  127}));
+    EXPECT_EQ(peer.requests[0].envelope, (Bytes{67, 25,  39,  56,  1,   20,  40,  3,   13, 0,
+                                                8,  'Q', 'x', 'F', 'i', 'n', 'd', '1', 0,  126}));
+    EXPECT_EQ(peer.requests[1].envelope, (Bytes{67, 25,  39,  56,  9,   20,  32,  3,   13, 0,
+                                                8,  'Q', 'x', 'H', 'a', 'i', 'l', '1', 0,  119}));
+    EXPECT_EQ(peer.requests[2].envelope, (Bytes{67, 25,  39,  56,  7,   20,  46,  3,   13, 0,
+                                                8,  'Q', 'x', 'K', 'e', 'y', 's', '1', 0,  127}));
     EXPECT_EQ(peer.requests[3].commandId, 700);
     EXPECT_EQ(peer.requests[3].userId, Bytes(21));
     EXPECT_EQ(peer.requests[3].data, (Bytes{3, 10, 0, 10, 10, 10, 0, 10, 0, 76}));

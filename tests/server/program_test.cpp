@@ -1,36 +1,18 @@
 #include <csignal>
 
-#include <QProcess>
 #include <gmock/gmock.h>
 
 #include "protocol/command_ids.h"
 #include "support/loopback_server.h"
 #include "support/server_client.h"
+#include "support/server_process.h"
 
 namespace quorvex::server {
 namespace {
 
 using testing::MatchesRegex;
 
-class ServerProgram : public testing::Test {
-protected:
-    void Start(QStringList arguments) {
-        arguments.prepend("--data-dir=" + QString::fromStdString(folder.Path()));
-        process.start(QUORVEX_SERVER_PROGRAM, arguments);
-    }
-
-    std::uint16_t StartListening(std::uint16_t port) {
-        Start({"--listen", "127.0.0.1:" + QString::number(port)});
-        process.waitForReadyRead();
-        const QByteArray line = process.readLine();
-        EXPECT_THAT(line.toStdString(), MatchesRegex("listening on 127.0.0.1:[0-9]+\n"));
-        return line.split(':').last().trimmed().toUShort();
-    }
-
-    test::QtApplication application;
-    test::ScratchFolder folder;
-    QProcess process;
-};
+class ServerProgram : public testing::Test, protected test::ServerProcess {};
 
 TEST_F(ServerProgram, LosesNothingWhenKilledAndEndsCleanlyOnASignal) {
     const std::uint16_t port = StartListening(0);

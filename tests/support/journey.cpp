@@ -21,6 +21,7 @@
 #include "shell/qx.h"
 #include "support/fake_application.h"
 #include "support/scratch_folder.h"
+#include "support/scripted_peer.h"
 
 namespace quorvex::test {
 namespace {
@@ -75,6 +76,7 @@ struct Journey::Parts {
     server::ServerThread server;
     platform::QtFiles files;
     SilentSounds sounds;
+    std::optional<ScriptedPeer> peer;
     std::optional<WatchedGame> game;
 };
 
@@ -87,6 +89,9 @@ Journey::Journey(const JourneyOptions& options)
         parts_->server.Stop();
     }
     network_.script = options.script;
+    if (options.preparePeer) {
+        options.preparePeer(Peer());
+    }
     cServer::SetLookup("127.0.0.1", ServerPort());
     parts_->game.emplace(Stage());
     Journey::Settle();
@@ -103,7 +108,18 @@ Application& Journey::App() const {
 }
 
 void Journey::Settle() {
-    SettleWhile([this] { return network_.Waiting(); });
+    SettleWhile([this] { return WaitingForServer(); });
+}
+
+ScriptedPeer& Journey::Peer() {
+    if (!parts_->peer) {
+        parts_->peer.emplace(ScriptedPeer::Mode::Relay, network_.Real());
+    }
+    return *parts_->peer;
+}
+
+bool Journey::WaitingForServer() const {
+    return network_.Waiting() || (parts_->peer && !parts_->peer->Quiet());
 }
 
 void Journey::SettleWhile(const std::function<bool()>& waiting) {
@@ -123,7 +139,7 @@ void Journey::Advance(std::int64_t milliseconds) {
     Settle();
     // Without painting, unless the timer set something going: a game has thousands of ticks.
     Clock().Advance(milliseconds, [this] {
-        if (network_.Waiting()) {
+        if (WaitingForServer()) {
             Settle();
         }
     });
@@ -183,7 +199,10 @@ void Journey::ReleaseReplies() {
 void Journey::StopServer() {
     Settle();
     parts_->server.Stop();
-    SettleWhile([this] { return network_.Connected(); });
+    if (parts_->peer) {
+        parts_->peer->HangUp();
+    }
+    SettleWhile([this] { return network_.Connected() || WaitingForServer(); });
 }
 
 void Journey::StartServer() {

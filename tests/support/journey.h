@@ -15,6 +15,8 @@
 
 namespace quorvex::test {
 
+class ScriptedPeer;
+
 struct JourneyOptions {
     int width = 1280;
     int height = 800;
@@ -26,6 +28,8 @@ struct JourneyOptions {
     bool developerServer = false;
     /// In force from the first request on.
     TappedNetwork::Script script{};
+    /// Given `Journey::Peer` before the first request.
+    std::function<void(ScriptedPeer&)> preparePeer{};
 };
 
 /// The whole game, offscreen, against the real server over loopback, on a clock that stands still:
@@ -63,6 +67,9 @@ public:
     std::vector<std::string> TakeFaults();
     const std::vector<platform::Sound>& SoundsPlayed() const;
 
+    /// A peer that relays to the server and can spoil any reply, down to its bytes. From the first
+    /// call on it takes the place of `Network`.
+    ScriptedPeer& Peer();
     TappedNetwork& Network() { return network_; }
     /// Until `ReleaseReplies` the server's answers stay on the way, and actions end without them.
     void HoldReplies() { network_.HoldReplies(); }
@@ -85,6 +92,7 @@ public:
 private:
     struct Parts;
 
+    bool WaitingForServer() const;
     void SettleWhile(const std::function<bool()>& waiting);
 
     TappedNetwork network_;

@@ -1,17 +1,17 @@
 #include "support/scripted_peer.h"
 
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-#include <algorithm>
-#include <deque>
-#include <stdexcept>
 
 #include "link/envelopes.h"
 #include "link/request_queue.h"
-#include "platform/services.h"
 #include "protocol/command_ids.h"
 #include "protocol/echo_record.h"
 #include "protocol/element_reader.h"
@@ -147,9 +147,9 @@ private:
         } else if (index) {
             const bool scrambled = ReadRequestHeader(envelope).scrambled;
             const Bytes body = peer_.ScriptedBody(peer_.requests.at(*index));
-            Send(peer_.Deliver(*index,
-                               WriteReplyEnvelope({.scrambled = scrambled,
-                                                   .body = scrambled ? cSSL::SSL(body) : body})));
+            Send(peer_.Deliver(
+                *index, WriteReplyEnvelope(
+                            {.scrambled = scrambled, .body = scrambled ? cSSL::SSL(body) : body})));
         }
     }
 
@@ -254,7 +254,7 @@ private:
     std::weak_ptr<Connection> connection_;
 };
 
-ScriptedPeer::ScriptedPeer(Mode mode) : mode_(mode), network_(platform::GetNetwork()) {
+ScriptedPeer::ScriptedPeer(Mode mode, platform::Network& network) : mode_(mode), network_(network) {
     // A connection that is already open would go past the peer.
     if (!cTCP_Request::Busy()) {
         cTCP_Request::Reset();
@@ -269,7 +269,7 @@ ScriptedPeer::ScriptedPeer(Mode mode) : mode_(mode), network_(platform::GetNetwo
 
 ScriptedPeer::~ScriptedPeer() {
     cTCP_Request::Reset();
-    platform::Installed().network = &network_;
+    platform::Installed().network = replaced_;
 }
 
 void ScriptedPeer::Answer(int commandId, ElementWriter elements) {

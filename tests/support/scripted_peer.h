@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/network.h"
+#include "platform/services.h"
 #include "protocol/element_writer.h"
 #include "protocol/keystream.h"
 #include "support/mischief.h"
@@ -50,7 +51,9 @@ public:
 
     static constexpr int kAlways = -1;
 
-    explicit ScriptedPeer(Mode mode = Mode::Script);
+    /// Its own sockets come from `network`.
+    explicit ScriptedPeer(Mode mode = Mode::Script,
+                          platform::Network& network = platform::GetNetwork());
     ~ScriptedPeer() override;
 
     /// The script's reply to that command from now on: code 0, the echo and these elements. Other
@@ -124,6 +127,7 @@ private:
 
     Mode mode_;
     platform::Network& network_;
+    platform::Network* replaced_ = platform::Installed().network;
     std::map<int, Bytes> answers_;
     std::vector<Rule> rules_;
     std::vector<std::shared_ptr<Connection>> connections_;

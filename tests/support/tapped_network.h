@@ -27,6 +27,8 @@ public:
     /// Whether a connection is being made, or the server owes a reply.
     bool Waiting() const;
     bool Connected() const;
+    /// The network behind the tap.
+    platform::Network& Real() const { return *real_; }
 
     /// Keeps replies from the game, until `ReleaseReplies` hands them over.
     void HoldReplies() { holding_ = true; }

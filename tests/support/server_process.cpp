@@ -1,0 +1,20 @@
+#include "support/server_process.h"
+
+#include <gmock/gmock.h>
+
+namespace quorvex::test {
+
+void ServerProcess::Start(QStringList arguments) {
+    arguments.prepend("--data-dir=" + QString::fromStdString(folder.Path()));
+    process.start(QUORVEX_SERVER_PROGRAM, arguments);
+}
+
+std::uint16_t ServerProcess::StartListening(std::uint16_t port) {
+    Start({"--listen", "127.0.0.1:" + QString::number(port)});
+    process.waitForReadyRead();
+    const QByteArray line = process.readLine();
+    EXPECT_THAT(line.toStdString(), testing::MatchesRegex("listening on 127.0.0.1:[0-9]+\n"));
+    return line.split(':').last().trimmed().toUShort();
+}
+
+}  // namespace quorvex::test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QProcess>
+
+#include "support/qt_application.h"
+#include "support/scratch_folder.h"
+
+namespace quorvex::test {
+
+/// The server program, run on a scratch folder. A test program that uses it must depend on the
+/// target quorvex-server.
+struct ServerProcess {
+    void Start(QStringList arguments);
+    /// Returns once it listens, with its port; 0 asks for a free one.
+    std::uint16_t StartListening(std::uint16_t port);
+
+    QtApplication application;
+    ScratchFolder folder;
+    QProcess process;
+};
+
+}  // namespace quorvex::test
