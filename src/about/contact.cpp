@@ -1,6 +1,7 @@
 #include "about/contact.h"
 
 #include "about/support_request.h"
+#include "account/form.h"
 #include "dialogs/messages.h"
 #include "foundation/application.h"
 #include "foundation/settings.h"

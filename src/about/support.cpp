@@ -1,6 +1,7 @@
 #include "about/support.h"
 
 #include "about/support_request.h"
+#include "account/form.h"
 #include "dialogs/messages.h"
 #include "foundation/application.h"
 #include "screen/buttons.h"
@@ -21,14 +22,13 @@ Support::Support() : Screen("Support") {
     const ui::FieldStyle line{.width = 2600, .maxChars = 40, .allowed = FitsOneByte};
     const ui::FieldStyle area{.size = 100, .width = 2600, .height = 900, .allowed = FitsOneByte};
     const auto create = [this] { ckCreate(); };
-    Add(TBC(Framed(
-        VB({.align = Right, .gap = 40, .padding = 80},
-           FormRow("Email:", kLabelWidth, TextInput(line).Keep(iEmailAddress).OnEnter(create)),
-           FormRow("Subject:", kLabelWidth, TextInput(line).Keep(iSubject).OnEnter(create)),
-           FormRow("Decription:", kLabelWidth, TextArea(area).Keep(tDescription)),
-           HB({.gap = 40},  //
-              Button(GID::BUTTON_CREATE, 180).OnTap(create),
-              Button(GID::BUTTON_BACK, 180).OnTap(s::ssHome))))));
+    Add(TBC(FormPanel(
+        FormRow("Email:", kLabelWidth, TextInput(line).Keep(iEmailAddress).OnEnter(create)),
+        FormRow("Subject:", kLabelWidth, TextInput(line).Keep(iSubject).OnEnter(create)),
+        FormRow("Decription:", kLabelWidth, TextArea(area).Keep(tDescription)),
+        HB({.gap = 40},  //
+           Button(GID::BUTTON_CREATE, 180).OnTap(create),
+           Button(GID::BUTTON_BACK, 180).OnTap(s::ssHome)))));
 }
 
 void Support::Start() {

@@ -1,7 +1,6 @@
 #include "about/support_request.h"
 
 #include "dialogs/messages.h"
-#include "foundation/strings.h"
 #include "link/account_commands.h"
 #include "protocol/element_writer.h"
 #include "protocol/return_codes.h"
@@ -28,22 +27,6 @@ void SendSupportRequest(const std::string& szName, const std::string& szEmail,
             }
         },
         szName, szEmail, szMessage);
-}
-
-bool CheckFilledIn(ui::TextField& field, const std::string& name) {
-    if (!cString::CheckEmptyString(field.Text())) {
-        return true;
-    }
-    field.SetFocus();
-    tmo::Required(name);
-    return false;
-}
-
-Node<ui::Box> FormRow(const std::string& label, double labelWidth, Node<ui::Component> field) {
-    return HB({.gap = 40},
-              HB({.width = labelWidth, .align = Right, .padding = Insets(0, 15, 0, 0)},
-                 Text(label, {.size = 120})),
-              std::move(field));
 }
 
 }  // namespace quorvex

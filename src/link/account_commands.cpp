@@ -97,6 +97,12 @@ void cSC_UR_Edit_Password::Go(ReturnCodeCallback cbApp, const std::string& szOld
               PassCodeOn("cSC_UR_Edit_Password", std::move(cbApp)));
 }
 
+void cSC_UR_Edit_Preferences::Go(ReturnCodeCallback cbApp, int nPreferences) {
+    bSC::Send(CID::UR_EDIT_PREFERENCES, bSC::Data().U16(nPreferences),
+              PassCodeOn("cSC_UR_Edit_Preferences", std::move(cbApp),
+                         [nPreferences] { cSC_UR::UpdatePreferences_Finish(nPreferences); }));
+}
+
 void cSC_UR_Edit_Teacher::Go(ReturnCodeCallback cbApp, const std::string& szEmail) {
     bSC::Send(CID::UR_EDIT_TEACHER, bSC::Data().MyString(szEmail),
               PassCodeOn("cSC_UR_Edit_Teacher", std::move(cbApp),

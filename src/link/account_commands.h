@@ -46,6 +46,11 @@ namespace cSC_UR_Edit_Password {
 void Go(ReturnCodeCallback cbApp, const std::string& szOld, const std::string& szNew);
 }
 
+/// Changes the preferences.
+namespace cSC_UR_Edit_Preferences {
+void Go(ReturnCodeCallback cbApp, int nPreferences);
+}
+
 /// Changes the teacher's or parent's e-mail address.
 namespace cSC_UR_Edit_Teacher {
 void Go(ReturnCodeCallback cbApp, const std::string& szEmail);

@@ -88,6 +88,13 @@ void UpdateDetails_Email_Teacher(std::string szEmail_Teacher) {
     Store();
 }
 
+void UpdatePreferences_Finish(int nPreferences) {
+    if (g_bLoggedIn) {
+        UpdatePreferences_Start(nPreferences);
+        Store();
+    }
+}
+
 void UpdatePreferences_Start(int nPreferences) {
     current.nPreferences = nPreferences;
 }

@@ -43,11 +43,12 @@ void Add_Finish(Account account);
 /// Signs in to another account, stores it, and forgets the previous identity's play counts.
 void Login_Finish(Account account);
 
-// These two do nothing for an anonymous user.
+// These three do nothing for an anonymous user.
 void UpdateDetails_Finish(std::string szEmail, std::string szFirst, std::string szLast,
                           int nCountry);
 void UpdateDetails_Email_Teacher(std::string szEmail_Teacher);
-/// Only in memory: the server has no command that changes them.
+void UpdatePreferences_Finish(int nPreferences);
+/// Only in memory.
 void UpdatePreferences_Start(int nPreferences);
 
 /// Only in memory: the stored record and the new identity are the caller's to see to.

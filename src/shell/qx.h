@@ -66,6 +66,8 @@ public:
     void Background_App() override;
 
     void LogOut_User() override;
+    /// The hook runs after every successful login, before Home opens.
+    static void SetCB_LoginComplete(const Callback& cbLoginComplete);
     void TB_SetUser(const std::string& szFirstName, const std::string& szLastName,
                     const std::string& szCountry) override;
 

@@ -105,6 +105,7 @@ void QX::RegisterWindows() {
 void QX::CM_Startup() {
     g_cbComms = [this] { Comms(); };
     cUR_Dialog::Setup(cServer::SID());
+    SetCB_LoginComplete([] {});
     g_oTMA->SetApplicationComplete();
     Comms();
 }

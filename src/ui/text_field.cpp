@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/utf8.h"
+#include "protocol/wipe.h"
 #include "ui/stage.h"
 
 namespace quorvex::ui {
@@ -36,9 +37,11 @@ TextField::TextField(Lines lines, const FieldStyle& style)
 }
 
 void TextField::Wipe() {
-    text_.resize(text_.capacity());
-    std::fill_n(static_cast<volatile char*>(text_.data()), text_.size(), 0);
-    SetText({});
+    if (!text_.empty()) {
+        InvalidateLayout();
+        InvalidatePaint();
+    }
+    WipeText(text_);
 }
 
 void TextField::SetFocus() {
