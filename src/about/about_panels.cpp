@@ -44,7 +44,7 @@ Node<ui::Box> About_Credits_QX() {
 
 GalleryPanel::GalleryPanel(std::string_view className, int pictureWidth, int pictureHeight)
     : ScreenPart(className), pictureWidth_(pictureWidth), pictureHeight_(pictureHeight) {
-    Add(Framed(VB({.width = 2700, .align = Centre, .gap = 25, .padding = Insets(100, 35)},
+    Add(Framed(VB({.width = pictureWidth + 200, .align = Centre, .gap = 25, .padding = Insets(100, 35)},
                   HB({.width = Full, .verticalAlign = Middle},  //
                      VB({.width = Full, .gap = -10}).Keep(heading_), Make<Page>().Keep(pager_)),
                   VB().Keep(pictureArea_))
@@ -72,9 +72,9 @@ void GalleryPanel::cbPage(int nPage) {
 }
 
 About_Sponsor::About_Sponsor() : GalleryPanel("About_Sponsor", 2000, 1100) {
-    heading_->Add(Text_Title("Morvane Designs", {.size = 150}),
+    heading_->Add(Text_Title("Morvane Designs", {.size = 130}),
                   Text(settings::kSponsorLocation, {.size = 90}));
-    const ui::TextStyle detail{.size = 100, .colour = palette::kAccent};
+    const ui::TextStyle detail{.size = 90, .colour = palette::kAccent};
     column_->Add(HB({.width = Full},  //
                     Text(settings::kSponsorMailbox, detail), SpacerAcross(Full),
                     Text(settings::kSponsorTelephone, detail)));

@@ -32,8 +32,8 @@ constexpr std::array<Mode, QX_Start_Item::kKinds> kModes{{
 }};
 
 Node<ui::Box> Pitch(const PitchLine& pieces) {
-    constexpr double kSize = 145;
-    constexpr double kWordSpace = 40;
+    constexpr double kSize = 155;
+    constexpr double kWordSpace = 43;
     auto line = HB({.gap = kWordSpace});
     for (const std::string_view piece : pieces) {
         if (piece.starts_with('*')) {
