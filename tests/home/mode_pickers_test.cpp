@@ -8,6 +8,24 @@
 namespace quorvex {
 namespace {
 
+TEST(ModePickers, EachGoOpensItsMode) {
+    test::TestWindow window;
+    test::FakeApplication application;
+    const auto tapEveryGo = [&](auto&& picker) {
+        window.DesignArea().Attach(picker);
+        ss(picker);
+        window.Settle();
+        for (const ui::Component* go : window.FindAll("Go")) {
+            window.Tap(*go);
+        }
+    };
+
+    tapEveryGo(QX_Start_Single());
+    tapEveryGo(QX_Start_Multi());
+    EXPECT_THAT(application.opened, testing::ElementsAre(W::QX_LEVELS_MAIN, W::QX_TRAINING_SELECT));
+    EXPECT_EQ(application.Count("ssMatches_List(" + std::to_string(SSID::QX_KNOCKOUT) + ")"), 1);
+}
+
 TEST(ModeTile, AnUnknownKindIsAFaultAndChangesNothingOnIt) {
     test::TestWindow window;
     test::FakeApplication application;
