@@ -44,11 +44,12 @@ Node<ui::Box> About_Credits_QX() {
 
 GalleryPanel::GalleryPanel(std::string_view className, int pictureWidth, int pictureHeight)
     : ScreenPart(className), pictureWidth_(pictureWidth), pictureHeight_(pictureHeight) {
-    Add(Framed(VB({.width = pictureWidth + 200, .align = Centre, .gap = 25, .padding = Insets(100, 35)},
-                  HB({.width = Full, .verticalAlign = Middle},  //
-                     VB({.width = Full, .gap = -10}).Keep(heading_), Make<Page>().Keep(pager_)),
-                  VB().Keep(pictureArea_))
-                   .Keep(column_)));
+    Add(Framed(
+        VB({.width = pictureWidth + 200, .align = Centre, .gap = 25, .padding = Insets(100, 35)},
+           HB({.width = Full, .verticalAlign = Middle},  //
+              VB({.width = Full, .gap = -10}).Keep(heading_), Make<Page>().Keep(pager_)),
+           VB().Keep(pictureArea_))
+            .Keep(column_)));
 }
 
 void GalleryPanel::Setup(const std::vector<std::string_view>& pictures) {

@@ -22,8 +22,8 @@ Node<ui::Box> Contact_Email() {
 }  // namespace
 
 Contact_Support::Contact_Support() {
-    const ui::FieldStyle line{.width = 2280, .allowed = FitsOneByte};
-    const ui::FieldStyle area{.size = 100, .width = 2280, .height = 800, .allowed = FitsOneByte};
+    const ui::FieldStyle line{.width = 2340, .allowed = FitsOneByte};
+    const ui::FieldStyle area{.size = 100, .width = 2340, .height = 800, .allowed = FitsOneByte};
     Add(Framed(VB({.width = kPanelWidth, .gap = 40, .padding = 70},
                   FormRow("Name", kLabelWidth, TextInput(line).Keep(tName)),
                   FormRow("Email", kLabelWidth, TextInput(line).Keep(tEmail)),

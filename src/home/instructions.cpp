@@ -7,7 +7,7 @@ namespace quorvex {
 namespace {
 
 Node<ui::Box> Lines(std::initializer_list<const char*> lines) {
-    auto column = VB({.gap = 30});
+    auto column = VB({.gap = 30, .padding = Insets(45, 0)});
     for (const char* line : lines) {
         column->Add(Text(line, {.size = 112}));
     }
@@ -51,7 +51,10 @@ QX_Instructions_Custom::QX_Instructions_Custom()
 
 QX_Instructions_Training::QX_Instructions_Training() : Screen("QX_Instructions_Training") {
     const ui::TextStyle style{.size = 40, .width = Full, .align = Centre};
-    Add(TBC(Text("Instructions Training 1...", style), Text("Instructions Training 2...", style)));
+    // At their own size the lines would be too small to read.
+    Add(TBC(VB({.width = Full},  //
+               Text("Instructions Training 1...", style), Text("Instructions Training 2...", style))
+                .Scaled(3)));
 }
 
 void QX_Instructions_Training::Start() {

@@ -1,7 +1,6 @@
-#include "home/home.h"
-
 #include <gmock/gmock.h>
 
+#include "home/home.h"
 #include "support/fake_application.h"
 #include "support/test_window.h"
 

@@ -86,11 +86,11 @@ TEST(About, ItOpensOnTheAuthorAndRemembersTheSponsorsPage) {
     EXPECT_TRUE(game.Shows("5/5")) << game;
 
     // Each line has a connection of its own, so they may overtake one another.
-    EXPECT_THAT(Activity(game, 9),
-                testing::UnorderedElementsAre("Sponsor,Morvane_1", "Author", "Sponsor",
-                                              "Sponsor,Morvane_2", "Sponsor,Morvane_3",
-                                              "Sponsor,Morvane_4", "Sponsor,Morvane_5", "Author",
-                                              "Sponsor"));
+    EXPECT_THAT(
+        Activity(game, 9),
+        testing::UnorderedElementsAre("Sponsor,Morvane_1", "Author", "Sponsor", "Sponsor,Morvane_2",
+                                      "Sponsor,Morvane_3", "Sponsor,Morvane_4", "Sponsor,Morvane_5",
+                                      "Author", "Sponsor"));
 }
 
 TEST(About, TheProductsOwnPageIsLeftByBackOrHome) {
@@ -138,9 +138,13 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(
     Both, SupportForm,
-    testing::Values(Form{"Contact", W::CONTACT, "Send", {"Name", "Email", "Message"}, "Message sent!"},
-                    Form{"Support", W::SUPPORT, "Create", {"Email address", "Subject", "Description"},
-                         "your support request!"}),
+    testing::Values(
+        Form{"Contact", W::CONTACT, "Send", {"Name", "Email", "Message"}, "Message sent!"},
+        Form{"Support",
+             W::SUPPORT,
+             "Create",
+             {"Email address", "Subject", "Description"},
+             "your support request!"}),
     [](const auto& row) { return row.param.name; });
 
 TEST_P(SupportForm, AsksForEachBlankFieldAndThenSendsWhatWasTyped) {

@@ -72,7 +72,8 @@ TEST(Home, OnlyTheHomeButtonLeavesAnInstructionPage) {
         bool competition;
     } pages[] = {
         {W::QX_INSTRUCTIONS_COMP, "* The Worldwide Competition is run every week!", true},
-        {W::QX_INSTRUCTIONS_CUSTOM, "* To play a private competition, you must Create or Join", true},
+        {W::QX_INSTRUCTIONS_CUSTOM, "* To play a private competition, you must Create or Join",
+         true},
         {W::QX_INSTRUCTIONS_TRAINING, "Instructions Training 2...", false},
     };
     Journey game;
