@@ -11,6 +11,11 @@ namespace {
 
 constexpr double kMenuButtonHeight = 260;
 
+// These keep the two Delete Account buttons at different heights, so that a double click on the
+// menu's does not press the other one too.
+constexpr double kMenuGap = 140;
+constexpr double kWarningGap = 60;
+
 }  // namespace
 
 User_Edit::User_Edit() : FormScreen("User_Edit", V::USER_EDIT) {
@@ -19,11 +24,11 @@ User_Edit::User_Edit() : FormScreen("User_Edit", V::USER_EDIT) {
             Guard(CN, F, 10, [window] { cApp::Get().Open(window); });
         });
     };
-    Add(TBC(
-        CentredPanel(entry(GID::BUTTON_UR_EDIT_DETAILS, W::USER_EDIT_DETAILS, "ckEditDetails"),
-                     entry(GID::BUTTON_UR_EDIT_TEACHER, W::USER_EDIT_TEACHER, "Edit_Teacher"),
-                     entry(GID::BUTTON_UR_EDIT_PASSWORD, W::USER_EDIT_PASSWORD, "Edit_Password"),
-                     entry(GID::BUTTON_UR_EDIT_DELETE, W::USER_EDIT_DELETE, "ckEdit_Delete"))));
+    Add(TBC(CentredPanel(
+        kMenuGap, entry(GID::BUTTON_UR_EDIT_DETAILS, W::USER_EDIT_DETAILS, "ckEditDetails"),
+        entry(GID::BUTTON_UR_EDIT_TEACHER, W::USER_EDIT_TEACHER, "Edit_Teacher"),
+        entry(GID::BUTTON_UR_EDIT_PASSWORD, W::USER_EDIT_PASSWORD, "Edit_Password"),
+        entry(GID::BUTTON_UR_EDIT_DELETE, W::USER_EDIT_DELETE, "ckEdit_Delete"))));
 }
 
 void User_Edit::Start() {
@@ -154,11 +159,12 @@ void User_Edit_Password::cbUpdate(int nRC) {
 
 User_Edit_Delete::User_Edit_Delete() : FormScreen("User_Edit_Delete", V::USER_EDIT_DELETE) {
     const auto remove = [this] { ckDeleteAccount(); };
-    Add(TBC(CentredPanel(Text("Are you sure?  You cannot undo this action!",
-                              {.size = 130, .colour = palette::kAccent}),
+    Add(TBC(CentredPanel(kWarningGap,
+                         Text("Are you sure?  You cannot undo this action!",
+                              {.size = 120, .colour = palette::kAccent}),
                          VB({.align = Centre},  //
-                            Text("Your account and all data associated", {.size = 160}),
-                            Text("with it will be permanently deleted!", {.size = 160})),
+                            Text("Your account and all data associated", {.size = 140}),
+                            Text("with it will be permanently deleted!", {.size = 140})),
                          Button(GID::BUTTON_UR_EDIT_DELETE, kMenuButtonHeight).OnTap(remove))));
 }
 

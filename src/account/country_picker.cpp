@@ -55,9 +55,10 @@ void User_Popup_Countries::ckCancel() {
 
 CountryRow::CountryRow(FormScreen& form, const std::string& label)
     : Box(ui::Axis::Across), form_(form) {
-    Add(FormRow(label, HB({.width = kFormFieldWidth, .verticalAlign = Middle, .gap = 60},
-                          Text("", {.size = 120}).Keep(tUniqueID_Country),
-                          Button(GID::BUTTON_CHANGE, 160).OnTap([this] { ckCountry(); }))));
+    Add(FormRow(label,
+                HB({.width = kFormFieldWidth, .height = 180, .verticalAlign = Middle, .gap = 60},
+                   Text("", {.size = 120}).Keep(tUniqueID_Country),
+                   Button(GID::BUTTON_CHANGE, 160).OnTap([this] { ckCountry(); }))));
 }
 
 void CountryRow::Start(int nCountry) {

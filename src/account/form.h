@@ -26,8 +26,8 @@ private:
     V view_;
 };
 
-inline constexpr double kFormLabelWidth = 780;
-inline constexpr double kFormFieldWidth = 2400;
+inline constexpr double kFormLabelWidth = 740;
+inline constexpr double kFormFieldWidth = 2660;
 
 /// The framed column that holds a form's rows and, at its right edge, the buttons.
 template <class... Kinds>
@@ -37,9 +37,9 @@ Node<ui::Box> FormPanel(Node<Kinds>... rows) {
 
 /// The framed column of a screen that only asks or offers something.
 template <class... Kinds>
-Node<ui::Box> CentredPanel(Node<Kinds>... rows) {
+Node<ui::Box> CentredPanel(double gap, Node<Kinds>... rows) {
     return Framed(
-        VB({.align = Centre, .gap = 80, .padding = Insets(200, 140)}, std::move(rows)...));
+        VB({.align = Centre, .gap = gap, .padding = Insets(200, 140)}, std::move(rows)...));
 }
 
 /// A row of a form: the label, in a column of that width, before the field.

@@ -114,7 +114,7 @@ void User_ResetPassword::cbTempPassword(int nRC) {
 }
 
 User_LogOut::User_LogOut() : FormScreen("User_LogOut", V::USER_LOGOUT) {
-    Add(TBC(CentredPanel(Text("Are you sure you want to logout?", {.size = 160}),
+    Add(TBC(CentredPanel(90, Text("Are you sure you want to logout?", {.size = 160}),
                          Button(GID::BUTTON_LOGOUT, 180).OnTap([this] { ckLogout(); }))));
 }
 

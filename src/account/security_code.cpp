@@ -50,6 +50,7 @@ User_Register_Security::User_Register_Security()
     : FormScreen("User_Register_Security", V::USER_REGISTER_SECURITY) {
     const auto send = [this] { ckRegister(); };
     Add(TBC_Top(CentredPanel(
+        80,
         Plate({.width = kCodeWidth, .padding = 30},
               Make<UserRegistered_SecurityCode>().Keep(picture_)),
         TextInput({.size = 170, .width = kCodeWidth, .maxChars = 10}).Keep(iUser_SC).OnEnter(send),
