@@ -91,6 +91,11 @@ TEST(Levels, ALevelIsFailedAndThenPassed) {
     game.Tap("Back arrow");
     EXPECT_EQ(Card(game, "Levels #1"), "Not played, Easy");
     EXPECT_EQ(Card(game, "Levels #2"), "2, Easy");
+
+    PretendRegistered();
+    game.Tap("Levels #2");
+    EXPECT_THAT(Standing(game), ElementsAre("2", _, _));
+    EXPECT_FALSE(game.Shows(kRegisterBar));
 }
 
 TEST(Levels, AGameThatIsCancelledOrTimesOutOrComesTooLateIsNoAttempt) {

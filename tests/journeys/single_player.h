@@ -4,12 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include "link/current_user.h"
 #include "link/envelopes.h"
 #include "link/server_address.h"
 #include "protocol/server_body.h"
 #include "support/game_client.h"
 #include "support/mischief.h"
 #include "support/player.h"
+#include "support/scripted_reply.h"
 #include "support/server_client.h"
 
 // What the journeys through the levels and the trainings share.
@@ -37,12 +39,9 @@ inline void PlayElsewhere(Journey& game, const std::function<void(GameClient&)>&
     play(player);
 }
 
-/// Answers the next command in the server's place.
-inline void ReplyWith(Journey& game, const Bytes& body) {
-    const auto reply = std::make_shared<std::optional<Bytes>>(WriteReplyEnvelope({.body = body}));
-    game.Network().script = [reply](int request) {
-        return request == G::BC_REQUEST_SERVER ? std::exchange(*reply, std::nullopt) : std::nullopt;
-    };
+/// Makes the player a registered one, as far as the game can tell.
+inline void PretendRegistered() {
+    cSC_UR::UpdateFromLS({.baUPID = cUPID::Get(), .szFirst = "Ada"});
 }
 
 /// How many requests the game has sent since the last call.

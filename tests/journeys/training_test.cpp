@@ -80,6 +80,10 @@ TEST(Training, AGameOfEachStyleEndsAsANewBarAndACancelledOneAsNothing) {
         ASSERT_EQ(Bars(game).size(), styles.size());
     }
     EXPECT_TRUE(game.Shows(kRegisterBar));
+
+    PretendRegistered();
+    game.Tap("Times Tables");
+    EXPECT_FALSE(game.Shows(kRegisterBar));
 }
 
 TEST(Training, TheDifficultyOutlastsGamesThatAddNoPlay) {

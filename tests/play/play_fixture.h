@@ -13,6 +13,7 @@
 #include "support/board_taps.h"
 #include "support/player.h"
 #include "support/question_blocks.h"
+#include "support/scripted_reply.h"
 #include "support/tile_text.h"
 
 namespace quorvex::test {
@@ -41,13 +42,7 @@ protected:
     }
 
     /// Answers the next command in the server's place.
-    void ReplyNext(const ReplyBody& body) {
-        game.Network().script = [reply = std::optional(WriteReplyEnvelope(
-                                     {.body = WriteReplyBody(body)}))](int request) mutable {
-            return request == G::BC_REQUEST_SERVER ? std::exchange(reply, std::nullopt)
-                                                   : std::nullopt;
-        };
-    }
+    void ReplyNext(const ReplyBody& body) { ReplyWith(game, WriteReplyBody(body)); }
 
     void ReplyToFetch(int style, const Bytes& block) {
         ElementWriter reply;
