@@ -8,6 +8,9 @@
 
 namespace quorvex::platform {
 
+/// What a masked field shows for each character.
+inline constexpr char16_t kMaskCharacter = u'\u2022';
+
 /// What a text field may hold.
 struct TypingRules {
     int maxChars = 0;  ///< 0 for no limit.

@@ -53,7 +53,9 @@ bool TextField::HasFocus() const {
 }
 
 std::string TextField::Caption() const {
-    return rules_.masked ? EncodeUtf8(std::u32string(DecodeUtf8(text_).size(), U'\u2022')) : text_;
+    return rules_.masked
+               ? EncodeUtf8(std::u32string(DecodeUtf8(text_).size(), platform::kMaskCharacter))
+               : text_;
 }
 
 Rect TextField::TextArea() const {

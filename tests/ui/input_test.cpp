@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QLineEdit>
 #include <gmock/gmock.h>
 
 #include "platform/qt/qt_window.h"
@@ -79,6 +80,8 @@ TEST_F(Input, TypingKeepsToTheLimitAndTheAllowedCharacters) {
     window.Type("pw");
     EXPECT_EQ(second->Text(), "pw");
     EXPECT_THAT(window.Texts(), ElementsAre("a\u00E91z", "\u2022\u2022"));
+    EXPECT_EQ(window.Window().findChild<QLineEdit*>()->displayText().toStdString(),
+              second->Caption());
     window.Press(Key::BackTab);
     EXPECT_TRUE(first->HasFocus());
 }

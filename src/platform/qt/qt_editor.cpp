@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -35,9 +36,29 @@ namespace {
 /// QLineEdit's own limit would cut a long text silently; this one is never reached.
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
+/// Masks with the field's own dots, and draws a caret that can be seen beside large type.
+class EditorStyle final : public QProxyStyle {
+public:
+    static constexpr int kCaretWidth = 2;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_LineEdit_PasswordCharacter
+                   ? kMaskCharacter
+                   : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_TextCursorWidth ? kCaretWidth
+                                            : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 class OneLineEditor final : public EditorWidget {
 public:
     OneLineEditor(QWidget& window, const std::function<void()>& edited) : edit_(&window) {
+        edit_.setStyle(&style_);
         edit_.setFrame(false);
         edit_.setMaxLength(kNoLimit);
         QObject::connect(&edit_, &QLineEdit::textEdited, edited);
@@ -74,6 +95,7 @@ public:
     int CaretAt(QPoint point) override { return edit_.cursorPositionAt(point); }
 
 private:
+    EditorStyle style_;
     QLineEdit edit_;
     bool selectable_ = true;
 };
@@ -83,6 +105,7 @@ public:
     SeveralLineEditor(QWidget& window, const std::function<void()>& edited) : edit_(&window) {
         edit_.setFrameShape(QFrame::NoFrame);
         edit_.setAcceptRichText(false);
+        edit_.setCursorWidth(EditorStyle::kCaretWidth);
         edit_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit_.viewport()->setContextMenuPolicy(Qt::NoContextMenu);
