@@ -46,19 +46,6 @@ std::vector<std::string> Mail(Journey& game) {
     return mail;
 }
 
-std::vector<std::string> Entries(Journey& game) {
-    std::vector<std::string> entries;
-    for (const ui::TextField* field : game.Fields()) {
-        entries.push_back(field->Text());
-    }
-    return entries;
-}
-
-void Open(Journey& game, W window) {
-    game.App().Open(window);
-    game.Settle();
-}
-
 TEST(About, ItOpensOnTheAuthorAndRemembersTheSponsorsPage) {
     Journey game;
     game.Tap("About");
@@ -96,7 +83,7 @@ TEST(About, ItOpensOnTheAuthorAndRemembersTheSponsorsPage) {
 TEST(About, TheProductsOwnPageIsLeftByBackOrHome) {
     Journey game;
     for (const char* wayOut : {"Back", "Home"}) {
-        Open(game, W::QX_ABOUT);
+        game.Open(W::QX_ABOUT);
         EXPECT_TRUE(game.Mentions("times tables")) << game;
         EXPECT_FALSE(game.Shows("Our Sponsor"));
         game.Snapshot("about-product");
@@ -118,7 +105,7 @@ struct Form {
 
 class SupportForm : public testing::TestWithParam<Form> {
 protected:
-    SupportForm() { Open(game, GetParam().window); }
+    SupportForm() { game.Open(GetParam().window); }
 
     void FillIn() {
         game.Fill(0, "first");
@@ -164,7 +151,7 @@ TEST_P(SupportForm, AsksForEachBlankFieldAndThenSendsWhatWasTyped) {
                 ElementsAre(AllOf(HasSubstr(std::string("my ") + first),
                                   HasSubstr(std::string("my ") + second),
                                   HasSubstr(std::string("my ") + third + "\nZoë's \"sum\"  7"))));
-    EXPECT_THAT(Entries(game), Each(""));
+    EXPECT_THAT(game.Entries(), Each(""));
     EXPECT_EQ(game.Shows("Welcome!"), GetParam().window == W::SUPPORT);
 }
 
@@ -173,7 +160,7 @@ TEST_P(SupportForm, TakesOnlyCharactersThatCanTravel) {
         game.Fill(field, "");
         game.Paste("Łÿ€a");
     }
-    EXPECT_THAT(Entries(game), ElementsAre("ÿa", "ÿa", "ÿa"));
+    EXPECT_THAT(game.Entries(), ElementsAre("ÿa", "ÿa", "ÿa"));
 }
 
 TEST_P(SupportForm, KeepsAMessageThatTheServerRefuses) {
@@ -186,7 +173,7 @@ TEST_P(SupportForm, KeepsAMessageThatTheServerRefuses) {
 
     FillIn();
     SendAndRead("Your message could not be sent!");
-    EXPECT_THAT(Entries(game), ElementsAre("first", "second", "third"));
+    EXPECT_THAT(game.Entries(), ElementsAre("first", "second", "third"));
 }
 
 TEST_P(SupportForm, KeepsAMessageOneCharacterTooLongToSend) {
@@ -198,7 +185,7 @@ TEST_P(SupportForm, KeepsAMessageOneCharacterTooLongToSend) {
     FillIn();
     game.Fields().at(2)->SetText(message);
     SendAndRead("Your message is too long!");
-    EXPECT_EQ(Entries(game).at(2), message);
+    EXPECT_EQ(game.Entries().at(2), message);
 
     game.Fields().at(2)->SetText(message.substr(1));
     SendAndRead(GetParam().thanks);
@@ -214,31 +201,31 @@ TEST(Contact, KeepsAnUnsentMessageAndThanksEvenAfterItWasLeft) {
     game.Fill(2, "Hello");
     game.Tap("Home");
     game.Tap("Contact");
-    EXPECT_THAT(Entries(game), ElementsAre("Ann", "no at-sign", "Hello"));
+    EXPECT_THAT(game.Entries(), ElementsAre("Ann", "no at-sign", "Hello"));
 
     game.HoldReplies();
     game.Tap("Send");
-    Open(game, W::QX_HOME);
+    game.Open(W::QX_HOME);
     game.ReleaseReplies();
     EXPECT_THAT(game.Texts(), IsSupersetOf({"Welcome!", "Thank you!", "Message sent!"}));
     game.Tap("Okay");
     game.Tap("Contact");
-    EXPECT_THAT(Entries(game), ElementsAre("", "", ""));
+    EXPECT_THAT(game.Entries(), ElementsAre("", "", ""));
 }
 
 TEST(Support, EnterActsAsCreateAndEveryOpeningStartsEmpty) {
     Journey game;
-    Open(game, W::SUPPORT);
+    game.Open(W::SUPPORT);
     game.Fill(0, std::string(45, 'a'));
     game.Press(Key::Enter);
     EXPECT_TRUE(game.Shows("Subject is required!")) << game;
     game.Tap("Okay");
-    EXPECT_THAT(Entries(game), ElementsAre(std::string(40, 'a'), "", ""));
+    EXPECT_THAT(game.Entries(), ElementsAre(std::string(40, 'a'), "", ""));
 
     game.Tap("Back");
     EXPECT_TRUE(game.Shows("Welcome!")) << game;
-    Open(game, W::SUPPORT);
-    EXPECT_THAT(Entries(game), ElementsAre("", "", ""));
+    game.Open(W::SUPPORT);
+    EXPECT_THAT(game.Entries(), ElementsAre("", "", ""));
     EXPECT_THAT(Mail(game), IsEmpty());
 }
 

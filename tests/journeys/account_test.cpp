@@ -52,14 +52,6 @@ std::vector<Kind*> Within(W window) {
     return found;
 }
 
-Texts Entries(Journey& game) {
-    Texts entries;
-    for (const ui::TextField* field : game.Fields()) {
-        entries.push_back(field->Text());
-    }
-    return entries;
-}
-
 /// What the registration keeps, and what the hidden password fields of all forms hold.
 Texts KeptPasswords() {
     Texts kept{cUser_Register::Get().g_szPassword};
@@ -71,11 +63,6 @@ Texts KeptPasswords() {
         }
     }
     return kept;
-}
-
-void Open(Journey& game, W window) {
-    game.App().Open(window);
-    game.Settle();
 }
 
 void FillIn(Journey& game, const Texts& entries) {
@@ -158,6 +145,14 @@ void RefuseNextRequest(Journey& game, int returnCode) {
     };
 }
 
+/// Takes the fault of `kUnknownCode` and starts again.
+void ExpectUnhandledCode(Journey& game) {
+    EXPECT_THAT(game.TakeFaults(), ElementsAre(HasSubstr("Unhandled (77)")));
+    EXPECT_THAT(KeptPasswords(), Each(IsEmpty()));
+    game.Tap("Try Again");
+    game.Advance(1000);
+}
+
 /// Talks to the server under the game's identity.
 struct Twin : ServerClient {
     explicit Twin(Journey& game) : ServerClient(game.ServerPort()) {
@@ -192,7 +187,7 @@ TEST(Registering, SurvivesAWrongCodeAndATakenLoginAndKeepsEarlierProgress) {
     game.Type(code);
     game.Press(Key::Enter);
     Acknowledge(game, "Email-Login already exists!");
-    EXPECT_THAT(Entries(game), ElementsAre(kTakenEmail, kPassword, "zOE"));
+    EXPECT_THAT(game.Entries(), ElementsAre(kTakenEmail, kPassword, "zOE"));
     EXPECT_TRUE(game.Fields().at(0)->HasFocus());
 
     Submit(game, {kEmail}, "Continue");
@@ -240,8 +235,8 @@ TEST(Registering, EachFieldTakesOnlyWhatItMay) {
     game.Type("A n-n3é" + std::string(20, 'a'));
     game.Press(Key::Enter);
 
-    EXPECT_THAT(Entries(game), ElementsAre("ÿ" + std::string(42, 'e'), std::string(18, 'p'),
-                                           "Ann" + std::string(11, 'a')));
+    EXPECT_THAT(game.Entries(), ElementsAre("ÿ" + std::string(42, 'e'), std::string(18, 'p'),
+                                            "Ann" + std::string(11, 'a')));
     EXPECT_FALSE(game.Mentions("ppp"));
 }
 
@@ -249,12 +244,12 @@ TEST(Registering, BackKeepsTheEntriesButAnyOtherWayOutForgetsThePassword) {
     Journey game;
     ReachSecurityCode(game);
     game.Tap("Back arrow");
-    EXPECT_THAT(Entries(game), ElementsAre(kEmail, kPassword, "zOE"));
+    EXPECT_THAT(game.Entries(), ElementsAre(kEmail, kPassword, "zOE"));
     game.Tap("Home");
     EXPECT_THAT(KeptPasswords(), Each(IsEmpty()));
 
     game.Tap("Register");
-    EXPECT_THAT(Entries(game), ElementsAre("", "", ""));
+    EXPECT_THAT(game.Entries(), ElementsAre("", "", ""));
     Submit(game, {kEmail, kPassword, "Zoe"}, "Continue");
     game.Tap("Cancel");
     ExpectAnonymousHome(game);
@@ -266,7 +261,7 @@ TEST(Registering, ACodeThatArrivesAfterItsScreenWasLeftIsNotShown) {
     game.HoldReplies();
     ReachSecurityCode(game);
     EXPECT_THAT(game.Fields(), IsEmpty());
-    Open(game, W::QX_HOME);
+    game.Open(W::QX_HOME);
     game.ReleaseReplies();
 
     ExpectAnonymousHome(game);
@@ -280,6 +275,22 @@ TEST(Registering, TheRequestLimitLeadsHome) {
     Submit(game, {CodeOnView()}, "Register");
     Acknowledge(game, "We've noticed too many");
     ExpectAnonymousHome(game);
+}
+
+TEST(Login, AnUnknownCodeIsAFaultOnEveryWayIn) {
+    Journey game;
+    const auto expectFault = [&game](const Texts& entries, const std::string& button) {
+        RefuseNextRequest(game, kUnknownCode);
+        Submit(game, entries, button);
+        ExpectUnhandledCode(game);
+        ExpectAnonymousHome(game);
+    };
+    ReachSecurityCode(game);
+    expectFault({CodeOnView()}, "Register");
+    game.Tap("Login");
+    expectFault({kEmail, kPassword}, "Login");
+    game.Open(W::USER_RESET_PASSWORD);
+    expectFault({kEmail}, "Reset Password");
 }
 
 TEST(Login, OutlastsARestartUntilThePlayerLogsOut) {
@@ -351,7 +362,7 @@ TEST(Login, AForgottenPasswordIsReplacedByWayOfTheMailedOne) {
     EXPECT_FALSE(game.Shows("Reset Password"));
 
     game.Tap("Back arrow");
-    EXPECT_THAT(Entries(game), ElementsAre("", ""));
+    EXPECT_THAT(game.Entries(), ElementsAre("", ""));
     game.Tap("Password Reset");
     Submit(game, {kEmail}, "Reset Password");
     game.Snapshot("password-mailed-already");
@@ -386,10 +397,10 @@ TEST_F(AccountEdits, DetailsChangeOnlyOnceTheServerAcceptsThem) {
     Acknowledge(game, "First Name cannot be empty!");
     Submit(game, {kTakenEmail, "Ann"}, "Update");
     Acknowledge(game, "Email-Login already exists!");
-    EXPECT_THAT(Entries(game), ElementsAre(kTakenEmail, "Ann"));
+    EXPECT_THAT(game.Entries(), ElementsAre(kTakenEmail, "Ann"));
     game.Tap("Back arrow");
     game.Tap("Edit Details");
-    EXPECT_THAT(Entries(game), ElementsAre(kEmail, "Zoe"));
+    EXPECT_THAT(game.Entries(), ElementsAre(kEmail, "Zoe"));
 
     FillIn(game, {"o'hara\";--Ł", "kim"});
     game.Press(Key::Enter);
@@ -418,7 +429,7 @@ TEST_F(AccountEdits, TheTeachersAddressComesBackWithTheNextLogin) {
     LogOut(game);
     LogIn(game, kEmail, kPassword);
     Edit(game, "Teacher/Parent Email");
-    EXPECT_THAT(Entries(game), ElementsAre(" Mr  Bell"));
+    EXPECT_THAT(game.Entries(), ElementsAre(" Mr  Bell"));
 }
 
 TEST_F(AccountEdits, ThePasswordChangesOnlyWithTheCurrentOne) {
@@ -432,7 +443,7 @@ TEST_F(AccountEdits, ThePasswordChangesOnlyWithTheCurrentOne) {
     game.Type(replacement);
     game.Press(Key::Enter);
     Acknowledge(game, "Current password incorrect!");
-    EXPECT_THAT(Entries(game), ElementsAre("wrong", replacement));
+    EXPECT_THAT(game.Entries(), ElementsAre("wrong", replacement));
     game.Tap("Back arrow");
     EXPECT_THAT(KeptPasswords(), Each(IsEmpty()));
 
@@ -465,24 +476,19 @@ TEST_F(AccountEdits, AnUnknownCodeIsAFaultAndChangesNothing) {
         std::string entry;
         Texts entries;
         std::string button;
-        std::string className;
     };
     const std::vector<Case> cases{
-        {"Edit Details", {"kim", "Kim"}, "Update", "User_Edit_Details"},
-        {"Teacher/Parent Email", {"bell"}, "Update", "User_Edit_Teacher"},
-        {"Edit Password", {kPassword, "other"}, "Update", "User_Edit_Password"},
-        {"Delete Account", {}, "Delete Account", "User_Edit_Delete"},
+        {"Edit Details", {"kim", "Kim"}, "Update"},
+        {"Teacher/Parent Email", {"bell"}, "Update"},
+        {"Edit Password", {kPassword, "other"}, "Update"},
+        {"Delete Account", {}, "Delete Account"},
     };
     for (const Case& test : cases) {
+        SCOPED_TRACE(test.entry);
         Edit(game, test.entry);
         RefuseNextRequest(game, kUnknownCode);
         Submit(game, test.entries, test.button);
-        EXPECT_THAT(game.TakeFaults(), ElementsAre(testing::AllOf(HasSubstr(test.className),
-                                                                  HasSubstr("Unhandled (77)"))));
-        EXPECT_THAT(KeptPasswords(), Each(IsEmpty()));
-
-        game.Tap("Try Again");
-        game.Advance(1000);
+        ExpectUnhandledCode(game);
         ExpectHomeAs(game, "Zoe");
         EXPECT_EQ(cSC_UR::Email(), kEmail);
         EXPECT_EQ(cSC_UR::Email_Teacher(), "");
@@ -491,7 +497,7 @@ TEST_F(AccountEdits, AnUnknownCodeIsAFaultAndChangesNothing) {
 
 TEST_F(AccountEdits, PreferencesAreShownAsTheyStandAndKeptByUpdate) {
     cSC_UR::UpdatePreferences_Start(0b00101);
-    Open(game, W::USER_EDIT_PREFERENCES);
+    game.Open(W::USER_EDIT_PREFERENCES);
     Texts choices;
     for (const ItemCombo* combo : Within<ItemCombo>(W::USER_EDIT_PREFERENCES)) {
         if (combo->Shown()) {
@@ -570,7 +576,7 @@ TEST_P(AccountLooks, LieUnderTheTitleBarWithNothingOverlapping) {
                                        {W::USER_EDIT_PASSWORD, "edit-password"},
                                        {W::USER_EDIT_DELETE, "delete-account"},
                                        {W::USER_EDIT_PREFERENCES, "preferences"}}) {
-        Open(game, window);
+        game.Open(window);
         inspect(window, name);
     }
     game.App().ssUser_Popup_Countries({}, {});

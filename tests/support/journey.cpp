@@ -107,6 +107,11 @@ Application& Journey::App() const {
     return *parts_->game;
 }
 
+void Journey::Open(W window) {
+    App().Open(window);
+    Settle();
+}
+
 void Journey::Settle() {
     SettleWhile([this] { return WaitingForServer(); });
 }
@@ -161,6 +166,14 @@ std::vector<ui::TextField*> Journey::Fields() {
         }
     }
     return fields;
+}
+
+std::vector<std::string> Journey::Entries() {
+    std::vector<std::string> entries;
+    for (const ui::TextField* field : Fields()) {
+        entries.push_back(field->Text());
+    }
+    return entries;
 }
 
 void Journey::Fill(std::size_t field, const std::string& text) {

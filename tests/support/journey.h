@@ -48,6 +48,8 @@ public:
 
     /// For what no tap can do. Call `Settle` afterwards.
     Application& App() const;
+    /// Opens a screen without the taps that lead to it, if there are any.
+    void Open(W window);
     void Settle() override;
     /// Moves the clock on, and settles after every timer.
     void Advance(std::int64_t milliseconds);
@@ -56,6 +58,8 @@ public:
     void TapNth(const std::string& caption, std::size_t position);
     /// The text fields on view, in the order in which they are declared.
     std::vector<ui::TextField*> Fields();
+    /// What `Fields` hold, masked or not.
+    std::vector<std::string> Entries();
     /// Empties one of `Fields`, taps it and types.
     void Fill(std::size_t field, const std::string& text);
     /// Whether any text on view contains this.
