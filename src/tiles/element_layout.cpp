@@ -1,26 +1,55 @@
 #include "tiles/element_layout.h"
 
+#include "protocol/type_ids.h"
 #include "screen/controls.h"
+#include "tiles/cell_metrics.h"
 
 namespace quorvex {
 namespace {
 
-constexpr double kGapBeforePercentSign = 10;
+/// How an operator stands between its two numbers.
+struct OperatorSpacing {
+    std::optional<double> spacerBefore{};
+    double rightPadding = 0;
+    std::optional<double> spacerAfter{};
+};
+
+OperatorSpacing SpacingOf(const ElementType& type) {
+    const NumberShape::Tail tail = type.numbers.front().tail;
+    if (type.fixedOperator || tail == NumberShape::Tail::Fraction) {
+        return {};
+    }
+    if (tail == NumberShape::Tail::Decimals) {
+        return {.spacerBefore = 20, .spacerAfter = 8};
+    }
+    if (type.code == TID::QX_QUESTION_I4I4I4) {
+        return {.spacerBefore = 10, .rightPadding = -cell::kOverlap};
+    }
+    return {.rightPadding = -cell::kOverlap};
+}
 
 }  // namespace
 
-ElementLayout::ElementLayout(const ElementType& type)
-    : Box(ui::Axis::Across, {.verticalAlign = Middle, .gap = kOperatorGap}), type_(type) {
+ElementLayout::ElementLayout(const ElementType& type, const FractionLook& fractionLook)
+    : Box(ui::Axis::Across, {.verticalAlign = Middle}), type_(type) {
     for (const NumberShape& shape : type.numbers) {
-        const bool first = numbers_.empty();
-        auto number = Make<NumberView>(shape).Keep(numbers_.emplace_back());
-        if (first && type.fixedOperator) {
-            Add(HB({.gap = kGapBeforePercentSign}, std::move(number), NewOperator()));
-        } else if (numbers_.size() < type.numbers.size()) {
-            Add(std::move(number), NewOperator());
-        } else {
-            Add(std::move(number));
+        Add(Make<NumberView>(shape, fractionLook).Keep(numbers_.emplace_back()));
+        const bool last = numbers_.size() == type.numbers.size();
+        if (!last || (type.fixedOperator && operators_.empty())) {
+            AddOperator();
         }
+    }
+}
+
+void ElementLayout::AddOperator() {
+    const OperatorSpacing spacing = SpacingOf(type_);
+    if (spacing.spacerBefore) {
+        Add(SpacerAcross(*spacing.spacerBefore));
+    }
+    Add(HB({.padding = Insets(0, 0, spacing.rightPadding, 0)},
+           Make<Operand>().Keep(operators_.emplace_back())));
+    if (spacing.spacerAfter) {
+        Add(SpacerAcross(*spacing.spacerAfter));
     }
 }
 
@@ -40,18 +69,6 @@ bool ElementLayout::Load(ByteView chunk, std::optional<ByteView> fillIn) {
         }
     }
     return false;
-}
-
-void ElementLayout::StyleFractions(const BoxStyle& style) {
-    for (const NumberView* number : numbers_) {
-        if (FractionColumn* fraction = number->Fraction()) {
-            fraction->SetStyle(style);
-        }
-    }
-}
-
-Node<Operand> ElementLayout::NewOperator() {
-    return Make<Operand>().Keep(operators_.emplace_back());
 }
 
 }  // namespace quorvex

@@ -11,19 +11,13 @@ namespace quorvex {
 /// The row of numbers and operators that draws every element of one type.
 class ElementLayout : public ui::Box {
 public:
-    /// The room on either side of an operator.
-    static constexpr double kOperatorGap = 40;
-
-    explicit ElementLayout(const ElementType& type);
+    ElementLayout(const ElementType& type, const FractionLook& fractionLook);
 
     /// Decodes and draws a chunk. True on failure, which may leave the row partly redrawn.
     bool Load(ByteView chunk, std::optional<ByteView> fillIn);
 
-    /// Applies the style to the column of each fraction.
-    void StyleFractions(const ui::BoxStyle& style);
-
 private:
-    ui::Node<Operand> NewOperator();
+    void AddOperator();
 
     const ElementType& type_;
     std::vector<NumberView*> numbers_;

@@ -9,18 +9,26 @@
 #include "protocol/type_ids.h"
 #include "screen/controls.h"
 #include "screen/layout_aids.h"
+#include "tiles/cell_metrics.h"
 #include "tiles/element_layout.h"
 
 namespace quorvex {
 namespace {
 
-constexpr BoxStyle kAnswerFractionFrame{
-    .padding = Insets(16, 0), .border = ui::Border{.colour = {0xFFFFFF, 0.4}}, .radius = 25};
+constexpr FractionLook kQuestionFractions{.lineSpacer = -20};
+constexpr FractionLook kAnswerFractions{
+    .lineSpacer = -10,
+    .frame = {.padding = Insets(16, 0), .border = ui::Border{.colour = {0xFFFFFF, 0.4}}, .radius = 25}};
+
+// Cells overlap to the right and the tile draws an answer to the left. With these margins either
+// side stands in the middle of a tile that it has to itself.
+constexpr Insets kQuestionMargins{0, 0, cell::kOverlap, 0};
+constexpr Insets kAnswerMargins{24, 0, 0, 0};
 
 }  // namespace
 
-ElementView::ElementView(std::span<const ElementType> types, std::string_view CN, int caughtPoint)
-    : Box(ui::Axis::Across), types_(types), CN(CN), caughtPoint_(caughtPoint) {}
+ElementView::ElementView(std::span<const ElementType> types, const FractionLook& fractionLook, std::string_view CN, int caughtPoint)
+    : Box(ui::Axis::Across), types_(types), fractionLook_(fractionLook), CN(CN), caughtPoint_(caughtPoint) {}
 
 bool ElementView::LoadElement(int typeCode, ByteView chunk, const sQX_GQ_Element_Answer* fillIn) {
     HideAll();
@@ -53,22 +61,27 @@ ElementLayout* ElementView::GetAndShow(int typeCode) {
     }
     ElementLayout*& layout = layouts_[typeCode];
     if (layout == nullptr) {
-        Add(Make<ElementLayout>(*type).Keep(layout));
-        Decorate(*layout);
+        Add(Make<ElementLayout>(*type, fractionLook_).Keep(layout));
     }
     cVisible::Show(layout);
     return layout;
 }
 
-QX_Question::QX_Question() : ElementView(QuestionTypes(), "QX_Question", 10) {}
+QX_Question::QX_Question() : ElementView(QuestionTypes(), kQuestionFractions, "QX_Question", 10) {
+    Box::SetStyle({.padding = kQuestionMargins});
+}
 
 bool QX_Question::Load(const sQX_GQ_Element_Question& question,
                        const sQX_GQ_Element_Answer* fillIn) {
     return LoadElement(question.GetTID(), question.GetQuestion(), fillIn);
 }
 
-QX_Answer::QX_Answer() : ElementView(AnswerTypes(), "QX_Answer", 12) {
-    Add(Text("", {.size = 200}).Keep(tTrueOrFalse).Hidden());
+QX_Answer::QX_Answer() : ElementView(AnswerTypes(), kAnswerFractions, "QX_Answer", 12) {
+    Box::SetStyle({.padding = kAnswerMargins});
+    Add(HB({.padding = Insets(0, 0, -cell::kOverlap, 0)},
+           Text("", {.size = 200, .colour = cell::kInk}).Keep(tTrueOrFalse))
+            .Keep(QX_Answer_TrueOrFalse)
+            .Hidden());
 }
 
 bool QX_Answer::Load(const sQX_GQ_Element_Answer* answer, const sQX_GQ_Element_Answer* fillIn) {
@@ -87,11 +100,7 @@ bool QX_Answer::Load(const sQX_GQ_Element_Answer* answer, const sQX_GQ_Element_A
 void QX_Answer::SetTrueOrFalse(int n) {
     HideAll();
     tTrueOrFalse->SetText(n == 1 ? "True" : "False");
-    cVisible::Show(tTrueOrFalse);
-}
-
-void QX_Answer::Decorate(ElementLayout& layout) {
-    layout.StyleFractions(kAnswerFractionFrame);
+    cVisible::Show(QX_Answer_TrueOrFalse);
 }
 
 }  // namespace quorvex

@@ -12,25 +12,24 @@
 namespace quorvex {
 
 class ElementLayout;
+struct FractionLook;
 
 /// One side of a tile: it shows an element in the layout of its type, which it builds when the type
 /// first occurs and then reuses.
 class ElementView : public ui::Box {
 protected:
     /// The name and the point are those under which a load that goes wrong is logged.
-    ElementView(std::span<const ElementType> types, std::string_view CN, int caughtPoint);
+    ElementView(std::span<const ElementType> types, const FractionLook& fractionLook, std::string_view CN, int caughtPoint);
 
     /// True if the element cannot be drawn. An unknown type code is a fault as well.
     bool LoadElement(int typeCode, ByteView chunk, const sQX_GQ_Element_Answer* fillIn);
     void HideAll();
 
-    /// For what sets this side's layouts apart.
-    virtual void Decorate(ElementLayout& /*layout*/) {}
-
 private:
     ElementLayout* GetAndShow(int typeCode);
 
     std::span<const ElementType> types_;
+    const FractionLook& fractionLook_;
     std::string_view CN;
     int caughtPoint_;
     std::map<int, ElementLayout*> layouts_;
@@ -57,8 +56,7 @@ public:
     void SetTrueOrFalse(int n);
 
 private:
-    void Decorate(ElementLayout& layout) override;
-
+    ui::Box* QX_Answer_TrueOrFalse = nullptr;
     ui::Label* tTrueOrFalse = nullptr;
 };
 

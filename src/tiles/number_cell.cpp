@@ -14,26 +14,27 @@
 namespace quorvex {
 namespace {
 
-// The ink of a 5 x 7 glyph reaches its edges. That of a 48 x 70 glyph has wide margins, and lies a
-// little above the middle.
-constexpr Insets kSmallGlyphMargins{12, 0};
-constexpr Insets kLargeGlyphMargins{-16, 4, -16, -4};
+// The ink of a 5 x 7 glyph reaches its edges, and would run into that of the next cell.
+constexpr Insets kSmallGlyphMargins{cell::kOverlap, 0};
+constexpr Insets kLargeGlyphMargins{0, cell::kDrop, 0, -cell::kDrop};
 
-constexpr BoxStyle kBlankStyle{.width = 144,
+constexpr BoxStyle kBlankStyle{.width = 152,
                                .height = 216,
                                .align = Centre,
                                .verticalAlign = Middle,
                                .background = 0xFFFF00,
                                .radius = 20};
-constexpr Insets kBlankMargins{8, 0};
+/// With these a blank is as wide as the digit that it stands for.
+constexpr Insets kBlankMargins{20, 0};
 
 }  // namespace
 
 NI::NI() : Box(ui::Axis::Across, {.height = cell::kHeight, .verticalAlign = Middle}) {
-    Add(Make<ui::PictureView>().Keep(glyph_).Hidden(),
-        HB(kBlankStyle, Text("?", {.size = 180, .colour = 0x0000CC}).Keep(tAnswer_FITB))
-            .Keep(hFITB)
-            .Hidden());
+    Add(HB(Make<ui::PictureView>().Keep(glyph_).Hidden(),
+           HB(kBlankStyle, Text("?", {.size = 180, .colour = 0x0000CC}).Keep(tAnswer_FITB))
+               .Keep(hFITB)
+               .Hidden())
+            .Keep(content_));
 }
 
 bool NI::Load(int code) {
@@ -82,7 +83,7 @@ bool NI::LoadGlyph(int code, const Insets& margins) {
 void NI::Show(Content content, const Insets& margins) {
     cVisible::Set(glyph_, content == Content::Glyph);
     cVisible::Set(hFITB, content == Content::Blank);
-    SetStyle({.padding = margins});
+    content_->SetStyle({.padding = margins});
 }
 
 }  // namespace quorvex

@@ -6,8 +6,7 @@
 
 namespace quorvex {
 
-/// One digit position of a number: a glyph, the "?" box of a blank, or nothing. A cell includes
-/// the room between two digits, so a number is a row of cells without gaps.
+/// One digit position of a number: a glyph, the "?" box of a blank, or nothing.
 class NI : public ui::Box {
 public:
     NI();
@@ -24,6 +23,7 @@ private:
     bool LoadGlyph(int code, const ui::Insets& margins);
     void Show(Content content, const ui::Insets& margins);
 
+    ui::Box* content_ = nullptr;
     ui::PictureView* glyph_ = nullptr;
     ui::Box* hFITB = nullptr;
     ui::Label* tAnswer_FITB = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "screen/controls.h"
 #include "screen/layout_aids.h"
@@ -14,19 +15,14 @@ using ui::Axis;
 
 constexpr double kLineThickness = 28;
 constexpr double kLineLengthFactor = 1.1;
-/// The line lies in the empty margins of the cells above and below it.
-constexpr double kLineGap = -kLineThickness / 2;
-constexpr double kGapBeforeFraction = 12;
-
-constexpr BoxStyle kPointColumn{.height = cell::kHeight,
-                                .verticalAlign = Bottom,
-                                .padding = Insets(4, 0, 4, cell::kHeight - cell::kBaseline)};
 
 }  // namespace
 
-DigitRun::DigitRun(std::size_t cellCount) : Box(Axis::Across, {.gap = 0}), cells_(cellCount) {
-    for (NI*& cell : cells_) {
-        Add(Make<NI>().Keep(cell));
+DigitRun::DigitRun(std::size_t cellCount, double leftPadding)
+    : Box(Axis::Across), cells_(cellCount) {
+    for (NI*& digit : cells_) {
+        Add(Make<NI>().Keep(digit));
+        digit->SetStyle({.padding = Insets(std::exchange(leftPadding, 0), 0, -cell::kOverlap, 0)});
     }
 }
 
@@ -39,10 +35,11 @@ bool DigitRun::Load(CellRun codes) {
     return false;
 }
 
-FractionColumn::FractionColumn() : Box(Axis::Down, {.align = Centre, .gap = kLineGap}) {
+FractionColumn::FractionColumn(const FractionLook& look) : Box(Axis::Down, {.align = Centre}) {
+    Box::SetStyle(look.frame);
     // Both runs keep their height when empty, so that the line stays level with the operators.
     Add(Make<DigitRun>(NumberShape::kPartCells).Keep(numerator_).Sized({}, cell::kHeight),
-        Make<QX_FractionLine>(),
+        SpacerDown(look.lineSpacer), Make<QX_FractionLine>(), SpacerDown(look.lineSpacer),
         Make<DigitRun>(NumberShape::kPartCells).Keep(denominator_).Sized({}, cell::kHeight));
 }
 
@@ -64,18 +61,21 @@ QX_FractionLine::QX_FractionLine()
                          .background = cell::kInk,
                          .radius = kLineThickness / 2}) {}
 
-NumberView::NumberView(const NumberShape& shape)
-    : Box(Axis::Across, {.verticalAlign = Middle, .gap = 0}) {
+NumberView::NumberView(const NumberShape& shape, const FractionLook& fractionLook)
+    : Box(Axis::Across, {.verticalAlign = Middle}) {
     Add(Make<DigitRun>(shape.wholeCells).Keep(hInteger));
     if (shape.tail == NumberShape::Tail::Decimals) {
-        Add(HB({.gap = 0},  //
-               HB(kPointColumn, Make<Symbol>().Keep(point_)),
-               Make<DigitRun>(NumberShape::kPartCells).Keep(decimals_))
-                .Keep(hDecimal));
+        Add(SpacerAcross(4), DecimalPart().Keep(hDecimal));
     } else if (shape.tail == NumberShape::Tail::Fraction) {
-        SetStyle({.gap = kGapBeforeFraction});
-        Add(Make<FractionColumn>().Keep(vFraction));
+        Add(Make<FractionColumn>(fractionLook).Keep(vFraction));
     }
+}
+
+Node<ui::Box> NumberView::DecimalPart() {
+    return HB(VB({.padding = Insets(0, cell::kDrop, -4, 0)},  //
+                 SpacerDown(160), Make<Symbol>().Keep(point_)),
+              SpacerAcross(-20),
+              Make<DigitRun>(NumberShape::kPartCells, -cell::kOverlap).Keep(decimals_));
 }
 
 bool NumberView::Load(const DecodedNumber& number) {

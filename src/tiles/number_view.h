@@ -12,7 +12,8 @@ namespace quorvex {
 /// A row of number cells, in which those without a digit close up.
 class DigitRun : public ui::Box {
 public:
-    explicit DigitRun(std::size_t cellCount);
+    /// `leftPadding` is that of the first cell.
+    explicit DigitRun(std::size_t cellCount, double leftPadding = 0);
 
     /// True at the first cell that cannot be drawn.
     bool Load(CellRun codes);
@@ -21,10 +22,17 @@ private:
     std::vector<NI*> cells_;
 };
 
+/// What sets the fractions of answers apart from those of questions.
+struct FractionLook {
+    /// Between the line and each of the two numbers.
+    double lineSpacer = 0;
+    ui::BoxStyle frame{};
+};
+
 /// A numerator over a denominator, with a line a tenth longer than the longer of the two.
 class FractionColumn : public ui::Box {
 public:
-    FractionColumn();
+    explicit FractionColumn(const FractionLook& look);
 
     /// True at the first cell that cannot be drawn.
     bool Load(CellRun numerator, CellRun denominator);
@@ -47,15 +55,13 @@ public:
 /// fraction. A part without any digit takes no room.
 class NumberView : public ui::Box {
 public:
-    explicit NumberView(const NumberShape& shape);
+    NumberView(const NumberShape& shape, const FractionLook& fractionLook);
 
     /// The number must have the view's shape. True at the first cell that cannot be drawn.
     bool Load(const DecodedNumber& number);
 
-    /// Null unless the shape has a fraction.
-    FractionColumn* Fraction() const { return vFraction; }
-
 private:
+    ui::Node<ui::Box> DecimalPart();
     bool LoadDecimals(const DecodedNumber& number);
     bool LoadFraction(const DecodedNumber& number);
 

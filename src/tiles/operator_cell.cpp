@@ -14,8 +14,10 @@ namespace quorvex {
 namespace {
 
 constexpr platform::Colour kOperatorColour{0x0077FF};
-/// The hook of the "f" reaches out towards the next number.
-constexpr double kRoomAfterOf = 20;
+/// On either side of an operator, which must stand further from a digit than the next digit does.
+constexpr double kMargin = 52;
+// The font draws each sign at a height of its own. This is that of the middle of "=", in ems.
+constexpr double kEqualsMiddle = 0.303;
 
 struct OperatorLook {
     int code;
@@ -24,30 +26,37 @@ struct OperatorLook {
     platform::Colour colour;
     /// From the top of the cell.
     double baseline;
-    double roomAfter = 0;
+    double marginBefore = kMargin;
+    double marginAfter = kMargin;
+
+    Insets Padding() const {
+        return {marginBefore, baseline - platform::Font{.size = fontSize}.Ascent(), marginAfter, 0};
+    }
 };
 
-/// The font draws each sign at a height of its own: `middle` is that of its centre, in ems.
-constexpr OperatorLook Sign(int code, const char* text, double middle, double fontSize = 230) {
-    return {code, text, fontSize, kOperatorColour, cell::kMiddle + middle * fontSize};
+/// `middle` is the height of the sign's centre above its baseline, in ems.
+constexpr OperatorLook Sign(int code, const char* text, double middle, double fontSize = 200,
+                            platform::Colour colour = kOperatorColour) {
+    return {code, text, fontSize, colour, cell::kMiddle + middle * fontSize};
 }
 
-constexpr OperatorLook Word(int code, const char* text, double roomAfter = 0) {
-    return {code, text, 230, kOperatorColour, cell::kBaseline, roomAfter};
+constexpr OperatorLook Word(int code, const char* text, double marginBefore, double marginAfter) {
+    return {code, text, 230, kOperatorColour, cell::kBaseline, marginBefore, marginAfter};
 }
 
 constexpr std::array kOperators{
     Sign(TID::OPERAND_MULTIPLICATION, "x", 0.266),
     Sign(TID::OPERAND_ADDITION, "+", 0.304),
-    Sign(TID::OPERAND_SUBTRACTION, "-", 0.306, 310),  // The hyphen is short for a minus sign.
-    Word(TID::OPERAND_PERCENTAGE, "%"),
-    Sign(TID::OPERAND_EQUALS, "=", 0.303),
+    Sign(TID::OPERAND_SUBTRACTION, "−", 0.311),  // A hyphen is too short to be seen at a glance.
+    Word(TID::OPERAND_PERCENTAGE, "%", 0, 0),
+    Sign(TID::OPERAND_EQUALS, "=", kEqualsMiddle),
     Sign(TID::OPERAND_GREATER_THAN, ">", 0.254),
     Sign(TID::OPERAND_LESS_THAN, "<", 0.254),
     Sign(TID::OPERAND_DIVISION, "÷", 0.284),
-    Word(TID::OPERAND_OF, "of", kRoomAfterOf),
-    Word(TID::OPERAND_PERCENTAGE_OF, "% of", kRoomAfterOf),
-    OperatorLook{TID::OPERAND_PERIOD, ".", 240, cell::kInk, cell::kBaseline},
+    // The hook of the "f" reaches out towards the next number.
+    Word(TID::OPERAND_OF, "of", kMargin, kMargin + 12),
+    Word(TID::OPERAND_PERCENTAGE_OF, "% of", 0, kMargin + 12),
+    OperatorLook{TID::OPERAND_PERIOD, ".", 240, cell::kInk, cell::kBaseline, 0, 0},
 };
 
 constexpr double kAdditionHeight = 150;
@@ -68,9 +77,14 @@ bool Operand::Load(int code) {
     tOperand->SetText(look->text);
     tOperand->SetFontSize(look->fontSize);
     tOperand->SetColour(look->colour);
-    const double top = look->baseline - platform::Font{.size = look->fontSize}.Ascent();
-    SetStyle({.padding = Insets(0, top, look->roomAfter, 0)});
+    SetStyle({.padding = look->Padding()});
     return false;
+}
+
+Node<ui::Box> EqualsSign() {
+    constexpr OperatorLook kLook = Sign(TID::OPERAND_EQUALS, "=", kEqualsMiddle, 140, cell::kInk);
+    return HB({.height = cell::kHeight, .padding = kLook.Padding()},
+              Text(kLook.text, {.size = kLook.fontSize, .colour = kLook.colour}));
 }
 
 Symbol::Symbol() : Box(ui::Axis::Across) {

@@ -15,12 +15,13 @@ public:
     /// Shows one of `TID::OPERAND_*`. Any other code is a fault, changes nothing and gives true.
     bool Load(int code);
     bool Op(int code) { return Load(code); }
-    /// Until the next load.
-    void SetColour(ui::Colour colour) { tOperand->SetColour(colour); }
 
 private:
     ui::Label* tOperand = nullptr;
 };
+
+/// The "=" between a question and its answer, level with the operators.
+ui::Node<ui::Box> EqualsSign();
 
 /// An operator, as a picture: the decimal point or the addition sign.
 class Symbol : public ui::Box {

@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "foundation/after_layout.h"
-#include "protocol/type_ids.h"
 #include "screen/controls.h"
 #include "screen/layout_aids.h"
-#include "tiles/cell_metrics.h"
-#include "tiles/element_layout.h"
 #include "tiles/element_views.h"
+#include "tiles/operator_cell.h"
 
 namespace quorvex {
 namespace {
@@ -19,29 +17,35 @@ constexpr ui::Colour kSelectedColour{0xF6EE75};
 
 // The height is the one that the boards reckon with, and has room for a fraction.
 constexpr BoxStyle kTileStyle{.height = G::QX_GQ_ELEMENT_HEIGHT_COMPLETE,
+                              .align = Centre,
                               .verticalAlign = Middle,
-                              .padding = Insets(80, 0),
+                              .padding = Insets(24, 0),
                               .border = ui::Border{},
                               .radius = 25};
 
-Node<Operand> EqualsSign() {
-    auto sign = Make<Operand>();
-    sign->Load(TID::OPERAND_EQUALS);
-    sign->SetColour(cell::kInk);
-    return sign;
-}
+/// Keeps the tile of a single digit easy to hit.
+constexpr double kLeastContentWidth = 400;
 
 }  // namespace
 
 QX_GQ_Element::QX_GQ_Element() {
-    Add(VB(kTileStyle,
-           HB({.verticalAlign = Middle, .gap = ElementLayout::kOperatorGap},
-              Make<QX_Question>().Keep(question_),  //
-              EqualsSign().Keep(hEqualsSign),       //
-              Make<QX_Answer>().Keep(answer_))
+    Add(VB(kTileStyle,  //
+           Spacer(kLeastContentWidth, 16),
+           HB({.verticalAlign = Middle},  //
+              SpacerAcross(40),           //
+              Make<QX_Question>().Keep(question_),
+              HB(SpacerAcross(-20), EqualsSign(), SpacerAcross(-20)).Keep(hEqualsSign),
+              HB(SpacerAcross(-20).Keep(spacerAnswerLeft),  //
+                 Make<QX_Answer>().Keep(answer_),           //
+                 SpacerAcross(20).Keep(spacerAnswerRight))
+                  .Keep(hAnswer),
+              SpacerAcross(40))
                .Keep(hQuestionAnswer)
                .Hidden(),
-           Text("Error!", {.size = 172, .colour = 0xFF0000}).Keep(tError).Hidden())
+           HB(SpacerAcross(40), Text("Error!", {.size = 172, .colour = 0xFF0000}), SpacerAcross(40))
+               .Keep(hError)
+               .Hidden(),
+           SpacerDown(16))
             .Keep(hQX_GQ_Element));
 }
 
@@ -62,6 +66,9 @@ void QX_GQ_Element::LoadAnswer(const Answer* answer) {
 }
 
 void QX_GQ_Element::LoadAll(const Question* question, const Answer* answer, bool showEquals) {
+    for (ui::Component* spacer : {spacerAnswerLeft, spacerAnswerRight}) {
+        cVisible::Set(spacer, question == nullptr && answer != nullptr);
+    }
     Load(question, answer, nullptr, showEquals || (question != nullptr && answer != nullptr));
 }
 
@@ -96,11 +103,15 @@ void QX_GQ_Element::Load(const Question* question, const Answer* answer, const A
                          bool showEquals) {
     cVisible::Set(question_, question != nullptr);
     cVisible::Set(hEqualsSign, showEquals);
-    cVisible::Set(answer_, answer != nullptr);
+    cVisible::Set(hAnswer, answer != nullptr);
     const bool failed = (question != nullptr && question_->Load(*question, fillIn)) ||
                         answer_->Load(answer, fillIn);
     cVisible::Set(hQuestionAnswer, !failed);
-    cVisible::Set(tError, failed);
+    cVisible::Set(hError, failed);
+    UC_Start();
+}
+
+void QX_GQ_Element::UC_Start() {
     cUC::Double_SingleCB(*this, settles_.Bind([this] { UC(); }));
 }
 

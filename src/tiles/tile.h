@@ -50,14 +50,18 @@ public:
 private:
     void Load(const Question* question, const Answer* answer, const Answer* fillIn,
               bool showEquals);
+    void UC_Start();
     void UC();
 
     ui::Box* hQX_GQ_Element = nullptr;
     ui::Box* hQuestionAnswer = nullptr;
     QX_Question* question_ = nullptr;
     ui::Component* hEqualsSign = nullptr;
+    ui::Component* hAnswer = nullptr;
+    ui::Component* spacerAnswerLeft = nullptr;
     QX_Answer* answer_ = nullptr;
-    ui::Component* tError = nullptr;
+    ui::Component* spacerAnswerRight = nullptr;
+    ui::Component* hError = nullptr;
 
     bool g_bTopElement = true;
     Callback g_UC;

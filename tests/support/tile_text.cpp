@@ -35,6 +35,9 @@ std::string Read(const ui::Component& component, bool inNumberCell) {
         glyph != nullptr && inNumberCell) {
         return {DigitShownBy(*glyph)};
     }
+    if (component.Caption() == "−") {
+        return " - ";
+    }
     if (const std::string caption = component.Caption(); !caption.empty()) {
         return inNumberCell ? caption : (caption.starts_with('%') ? "" : " ") + caption + " ";
     }

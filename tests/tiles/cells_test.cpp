@@ -127,6 +127,22 @@ TEST_F(Cells, SignsArePaintedLevelWithTheMiddleOfTheDigits) {
     EXPECT_NEAR(InkBounds(0xFF0077FF).bottom(), digit.bottom(), 1.5);
 }
 
+TEST_F(Cells, ThePointLiesOnTheBaselineMidwayBetweenItsDigits) {
+    cNI::Load(DigitGlyphBlock());
+    const NumberShape shape{4, NumberShape::Tail::Decimals};
+    NumberView* number = nullptr;
+    window.DesignArea().Add(ui::Make<NumberView>(shape, FractionLook{}).Keep(number));
+    number->Load({.shape = shape, .cells = {-1, -1, -1, 8, 8, -1, -1, -1}, .operatorAfter{}});
+    window.Settle();
+    const QRectF digits = InkBounds(0xFF0000FF);
+    for (const NI* digit : test::ShownParts<NI>(*number)) {
+        digit->Parent()->SetVisible(false);
+    }
+    const QRectF point = InkBounds(0xFF0000FF);
+    EXPECT_NEAR(point.bottom(), digits.bottom(), 1.5);
+    EXPECT_NEAR(point.center().x(), digits.center().x(), 1.5);
+}
+
 TEST_F(Cells, ASymbolIsThePointOrTheAdditionSign) {
     Symbol& symbol = Shown<Symbol>();
     EXPECT_FALSE(symbol.Op(TID::OPERAND_ADDITION));

@@ -113,8 +113,7 @@ TEST_F(Tile, DrawsEveryTypeWithinItsBorderAndWithoutOverlaps) {
         const ui::Rect inside = tile.StageArea();
         std::vector<ui::Rect> taken;
         for (const ui::Component* part : ShownParts<ui::Component>(tile)) {
-            if (dynamic_cast<const NI*>(part) || dynamic_cast<const Operand*>(part) ||
-                dynamic_cast<const Symbol*>(part)) {
+            if (dynamic_cast<const NI*>(part) || dynamic_cast<const Operand*>(part->Parent())) {
                 const ui::Rect area = part->StageArea().Grown(-0.01, -0.01);
                 EXPECT_TRUE(inside.Contains({area.x, area.y}) &&
                             inside.Contains({area.Right(), area.Bottom()}));
@@ -136,6 +135,46 @@ TEST_F(Tile, DrawsEveryTypeWithinItsBorderAndWithoutOverlaps) {
     }
     EXPECT_THAT(log.Take(), IsEmpty());
     EXPECT_THAT(application.TakeFaults(), IsEmpty());
+}
+
+TEST_F(Tile, EachKindOfNumberHasItsOwnSpacing) {
+    struct Case {
+        Bytes chunk;
+        /// From the start of the first digit to that of the last, leaving the operators out.
+        double span;
+    };
+    const std::vector<Case> cases{
+        {Chunk(QX_QUESTION_R4, "_123"), 2 * 184},
+        {Chunk(QX_QUESTION_I4I4, "___1 ___2", {kPlus}), 184 - 16 + 8},
+        {Chunk(QX_QUESTION_I4I4I4, "___1 ___2 ___3", {kPlus, kPlus}), 2 * (184 + 18 - 16 + 8)},
+        {Chunk(QX_QUESTION_P4I4, "___1 ___2"), 184 + 8},
+        {Chunk(QX_QUESTION_F444F444, "___1 ____ ____  ___2 ____ ____", {kPlus}), 184 + 8},
+        {Chunk(QX_QUESTION_D44D44, "___1 ____  ___2 ____", {kPlus}), 184 + 12 + 28 + 8 + 16},
+    };
+    for (const auto& [chunk, span] : cases) {
+        SCOPED_TRACE(ShowQuestion(chunk));
+        const auto digits = ShownParts<NI>(tile);
+        double measured =
+            (digits.back()->StageArea().x - digits.front()->StageArea().x) / tile.StageScale();
+        for (const Operand* sign : ShownParts<Operand>(tile)) {
+            measured -= sign->Width();
+        }
+        EXPECT_NEAR(measured, span, 0.01);
+    }
+}
+
+TEST_F(Tile, ANumberStandsInTheMiddleOfItsTile) {
+    const auto offCentre = [this] {
+        const auto glyphs = ShownParts<ui::PictureView>(tile);
+        return (glyphs.front()->StageArea().x + glyphs.back()->StageArea().Right()) / 2 -
+               tile.StageArea().Centre().x;
+    };
+    ShowQuestion(product.GetQuestion());
+    EXPECT_NEAR(offCentre(), 0, 0.01);
+    for (const char* cells : {"___7", "1234"}) {
+        ShowAnswer(Chunk(QX_ANSWER_I4, cells));
+        EXPECT_NEAR(offCentre(), 0, 0.01) << cells;
+    }
 }
 
 TEST_F(Tile, EachLoadShowsItsOwnPartsAndNothingOfTheLastOne) {
