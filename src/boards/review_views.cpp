@@ -15,9 +15,10 @@ Node<ui::Label> Heading(const std::string& text) {
     return Text(text, {.size = 160, .colour = kHeadingColour});
 }
 
+/// It keeps its height when the tile is shrunk, so the pager stays under the player's finger.
 Node<ui::Box> Headed(Node<ui::Label> heading, QX_GQ_Element*& tile) {
     return VB({.align = Centre, .gap = 16}, Plate({.padding = Insets(70, -12)}, std::move(heading)),
-              Make<QX_GQ_Element>().Keep(tile));
+              VB({.height = G::QX_GQ_ELEMENT_HEIGHT_COMPLETE}, Make<QX_GQ_Element>().Keep(tile)));
 }
 
 Node<ui::Box> Verdict(const std::string& heading, double width, QX_GQ_Element*& tile) {
@@ -52,11 +53,10 @@ void QX_GQ_Correct_Standard::Load(const ReviewRecords& correct, const ReviewReco
 }
 
 QX_GQ_Correct_TrueOrFalse::QX_GQ_Correct_TrueOrFalse() {
-    Add(VB({.align = Centre, .gap = 60},  //
-           Make<QX_GQ_TrueOrFalse>().Keep(statement_),
-           HB({.verticalAlign = Middle, .gap = 80},
-              Verdict("Correct answer:", 1120, QX_GQ_Element_Correct),
-              Verdict("Your answer:", 1000, QX_GQ_Element_User))
+    Add(VB({.align = Centre},  //
+           Make<QX_GQ_TrueOrFalse>().Keep(statement_), SpacerDown(60),
+           HB({.verticalAlign = Middle}, Verdict("Correct answer:", 1120, QX_GQ_Element_Correct),
+              SpacerAcross(80), Verdict("Your answer:", 1000, QX_GQ_Element_User))
                .Scaled(0.7)));
 }
 

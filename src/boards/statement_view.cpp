@@ -14,11 +14,16 @@ double ScaleToFitScreen(const ui::Component& component) {
 }
 
 QX_GQ_TrueOrFalse::QX_GQ_TrueOrFalse() {
-    Add(HB({.verticalAlign = Middle, .gap = 60, .padding = 40},
-           Make<QX_GQ_Element>().Keep(QX_GQ_Element_Left),
-           Plate({.padding = Insets(70, 0)}, Make<Operand>().Keep(operand_)),
-           Make<QX_GQ_Element>().Keep(QX_GQ_Element_Right))
-            .Keep(hQX_GQ_Element));
+    // The row keeps its height when a long statement is shrunk, so nothing under it moves.
+    Add(VB(
+        SpacerDown(40),
+        HB({.height = G::QX_GQ_ELEMENT_HEIGHT_COMPLETE, .verticalAlign = Middle},
+           HB({.verticalAlign = Middle},  //
+              SpacerAcross(40), Make<QX_GQ_Element>().Keep(QX_GQ_Element_Left), SpacerAcross(60),
+              Plate(Make<Operand>().Keep(operand_)),  //
+              SpacerAcross(60), Make<QX_GQ_Element>().Keep(QX_GQ_Element_Right), SpacerAcross(40))
+               .Keep(hQX_GQ_Element)),
+        SpacerDown(40)));
 }
 
 void QX_GQ_TrueOrFalse::LoadQuestion_Operand(int nTID_Operand) {

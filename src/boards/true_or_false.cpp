@@ -9,13 +9,9 @@ QX_GQ_Game_TrueOrFalse::QX_GQ_Game_TrueOrFalse()
              .fakeFinished = {"ShowQuestion2", 10},
              .startTimer = {"ShowQuestion2", 16},
              .clickOperation = "AnswerClick"}) {
-    // The statement's row keeps its height when a long one is shrunk, so the two tiles never move.
-    constexpr double kStatementHeight = G::QX_GQ_ELEMENT_HEIGHT_COMPLETE + 80;
-    Add(VB({.width = Full, .height = Full, .align = Centre, .verticalAlign = Middle, .gap = 100},
-           HB({.height = kStatementHeight, .verticalAlign = Middle},
-              Make<QX_GQ_TrueOrFalse>().Keep(statement_)),
-           HB({.gap = 60},  //
-              Make<QX_GQ_Element>().Keep(QX_GQ_Element_True),
+    Add(VB({.width = Full, .height = Full, .align = Centre, .verticalAlign = Middle},
+           SpacerDown(40), Make<QX_GQ_TrueOrFalse>().Keep(statement_), SpacerDown(40),
+           HB(Make<QX_GQ_Element>().Keep(QX_GQ_Element_True), SpacerAcross(60),
               Make<QX_GQ_Element>().Keep(QX_GQ_Element_False))
                .Scaled(0.8)));
 

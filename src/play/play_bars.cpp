@@ -14,33 +14,32 @@ namespace {
 
 constexpr std::string_view kTitleName = "PlayMain_Title";
 constexpr double kBarFontSize = 90;
+constexpr double kBarMargin = 8;
 
 Node<ui::Box> Column(double percent, ui::Align align, Node<ui::Label> text) {
     return HB({.width = Percent(percent), .align = align}, std::move(text));
 }
 
-}  // namespace
-
-Node<ui::Box> PlayBar() {
-    return Tiled(GID::TITLE_BAR_PLAY, HB({.width = Full,
-                                          .height = G::TITLE_BAR_HEIGHT_PLAY_MAIN_TITLE,
-                                          .verticalAlign = Middle,
-                                          .gap = 0,
-                                          .padding = Insets(40, 0)}));
+template <class... Kinds>
+Node<ui::Box> Bar(Node<Kinds>... children) {
+    return Tiled(
+        GID::TITLE_BAR_PLAY,
+        HB({.width = Full, .height = G::TITLE_BAR_HEIGHT_PLAY_MAIN_TITLE, .verticalAlign = Middle},
+           std::move(children)...));
 }
 
+}  // namespace
+
 Node<ui::Box> PlayBar(const std::string& title, double fontSize) {
-    auto bar = PlayBar();
-    bar->Add(Text(title, {.size = fontSize}));
-    return bar;
+    return Bar(SpacerAcross(40), Text(title, {.size = fontSize}));
 }
 
 PlayMain_Title::PlayMain_Title() : Canvas({.width = Full}) {
-    auto bar = PlayBar();
-    bar->Add(Column(33, Left, Text("", {.size = kBarFontSize}).Keep(tLeft)),
-             Column(34, Centre, Figures("", {.size = kBarFontSize}).Keep(tCenter)),
-             Column(33, Right, Text("", {.size = kBarFontSize}).Keep(tRight)));
-    Add(std::move(bar));
+    Add(Bar(SpacerAcross(kBarMargin),
+            Column(33, Left, Text("", {.size = kBarFontSize}).Keep(tLeft)),
+            Column(34, Centre, Figures("", {.size = kBarFontSize}).Keep(tCenter)),
+            Column(33, Right, Text("", {.size = kBarFontSize}).Keep(tRight)),
+            SpacerAcross(kBarMargin)));
 }
 
 void PlayMain_Title::Setup(Callback cbGameFinished, int style) {
@@ -89,11 +88,9 @@ void PlayMain_Title::SetScreenData() {
 }
 
 PlayMain_Bottom::PlayMain_Bottom() : Canvas({.width = Full}) {
-    auto bar = PlayBar();
-    bar->Add(Text("", {.size = kBarFontSize}).Keep(tLeft),  //
-             SpacerAcross(Full),                            //
-             Button(GID::BUTTON_CANCEL_GAME).Keep(bCancelGame));
-    Add(std::move(bar));
+    Add(Bar(SpacerAcross(kBarMargin), Text("", {.size = kBarFontSize}).Keep(tLeft),
+            SpacerAcross(Full), Button(GID::BUTTON_CANCEL_GAME).Keep(bCancelGame),
+            SpacerAcross(kBarMargin)));
 }
 
 }  // namespace quorvex

@@ -6,9 +6,7 @@
 
 namespace quorvex {
 
-/// A full-width row in the look of the play screen's bars.
-Node<ui::Box> PlayBar();
-/// A play bar that holds only a title.
+/// A title in a full-width row that looks like the play screen's bars.
 Node<ui::Box> PlayBar(const std::string& title, double fontSize);
 
 /// The play screen's top bar: the game's style, the stopwatch and the question counter. It also

@@ -21,9 +21,9 @@ Play_Main::Play_Main() : Screen("Play_Main") {
     SetSize(Full, Full);
     Add(VB({.width = Full, .height = Full, .gap = 0},  //
            Make<PlayMain_Title>().Keep(title_),
-           VB({.width = Full, .height = Full, .align = Centre, .verticalAlign = Middle, .gap = 300},
+           VB({.width = Full, .height = Full, .align = Centre, .verticalAlign = Middle},
               Make<PlayMain_Instructions>().Keep(instructions_),
-              Make<PlayMain_PreparingGame>().Keep(preparing_),
+              Make<PlayMain_PreparingGame>().Keep(preparing_), SpacerDown(300),
               Button().Keep(bBottom).OnTap([this] { ckBottom(); })),
            Make<PlayMain_Bottom>().Keep(bottom_)));
 }
@@ -160,6 +160,7 @@ void Play_Main::cbGF(const Bytes& answers) {
     const auto reply = game_.Bind([this] { cbUpload(); });
     const int milliseconds = title_->StopTimer();
     title_->ShowTime(milliseconds);
+    cGameResults::SaveTime(milliseconds);
     cSC_GQ_Upload::Go(reply, cGameData::AGQ(), cGameData::PID_GameData(), answers, milliseconds);
 }
 

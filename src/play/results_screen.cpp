@@ -25,10 +25,10 @@ Play_Results::Play_Results() : Screen("Play_Results") {
     SetSize(Full, Full);
     Add(VB({.width = Full, .height = Full, .gap = 0},  //
            PlayBar("Results", 90),
-           VB({.width = Full, .height = Full, .align = Centre, .verticalAlign = Middle, .gap = 50},
-              PlayResults_FinalScore(),  //
-              PlayResults_Games(),       //
-              Button(GID::BUTTON_CONTINUE).OnTap([this] { ckBottom(); }))));
+           VB({.width = Full, .height = Full, .align = Centre, .verticalAlign = Middle},
+              PlayResults_FinalScore(), SpacerDown(50),  //
+              PlayResults_Games(), SpacerDown(20),       //
+              Button(GID::BUTTON_CONTINUE).OnTap([this] { ckBottom(); }), SpacerDown(20))));
 }
 
 Node<ui::Box> Play_Results::PlayResults_FinalScore() {

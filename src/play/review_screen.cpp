@@ -34,13 +34,13 @@ std::unique_ptr<bQX_GameExtract> MakeReader(int style) {
 
 QX_GameCorrect::QX_GameCorrect() : Screen("QX_GameCorrect") {
     SetSize(Full, Full);
-    // The page takes all the room that is left, so the pager stays under the player's finger.
-    Add(VB(
-        {.width = Full, .height = Full, .align = Centre, .gap = 0, .padding = Insets(0, 0, 0, 40)},
-        PlayBar("Correct Answers", 88),
-        VB({.height = Full, .verticalAlign = Middle}, Make<QX_GQ_Correct>().Keep(view_)),
-        HB({.verticalAlign = Middle, .gap = 60},  //
-           Make<Page>().Keep(pager_), Button(GID::BUTTON_BACK, 210).OnTap([this] { ckBack(); }))));
+    Add(VB({.width = Full, .height = Full, .gap = 0},  //
+           PlayBar("Correct Answers", 88),
+           VB({.width = Full, .height = Full, .align = Centre, .verticalAlign = Middle},
+              Make<QX_GQ_Correct>().Keep(view_), SpacerDown(80),
+              HB({.verticalAlign = Middle, .gap = 60},  //
+                 Make<Page>().Keep(pager_),
+                 Button(GID::BUTTON_BACK, 210).OnTap([this] { ckBack(); })))));
 }
 
 void QX_GameCorrect::Start() {

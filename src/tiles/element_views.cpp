@@ -18,7 +18,8 @@ namespace {
 constexpr FractionLook kQuestionFractions{.lineSpacer = -20};
 constexpr FractionLook kAnswerFractions{
     .lineSpacer = -10,
-    .frame = {.padding = Insets(16, 0), .border = ui::Border{.colour = {0xFFFFFF, 0.4}}, .radius = 25}};
+    .frame = {
+        .padding = Insets(16, 0), .border = ui::Border{.colour = {0xFFFFFF, 0.4}}, .radius = 25}};
 
 // Cells overlap to the right and the tile draws an answer to the left. With these margins either
 // side stands in the middle of a tile that it has to itself.
@@ -27,8 +28,13 @@ constexpr Insets kAnswerMargins{24, 0, 0, 0};
 
 }  // namespace
 
-ElementView::ElementView(std::span<const ElementType> types, const FractionLook& fractionLook, std::string_view CN, int caughtPoint)
-    : Box(ui::Axis::Across), types_(types), fractionLook_(fractionLook), CN(CN), caughtPoint_(caughtPoint) {}
+ElementView::ElementView(std::span<const ElementType> types, const FractionLook& fractionLook,
+                         std::string_view CN, int caughtPoint)
+    : Box(ui::Axis::Across),
+      types_(types),
+      fractionLook_(fractionLook),
+      CN(CN),
+      caughtPoint_(caughtPoint) {}
 
 bool ElementView::LoadElement(int typeCode, ByteView chunk, const sQX_GQ_Element_Answer* fillIn) {
     HideAll();

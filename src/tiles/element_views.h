@@ -19,7 +19,8 @@ struct FractionLook;
 class ElementView : public ui::Box {
 protected:
     /// The name and the point are those under which a load that goes wrong is logged.
-    ElementView(std::span<const ElementType> types, const FractionLook& fractionLook, std::string_view CN, int caughtPoint);
+    ElementView(std::span<const ElementType> types, const FractionLook& fractionLook,
+                std::string_view CN, int caughtPoint);
 
     /// True if the element cannot be drawn. An unknown type code is a fault as well.
     bool LoadElement(int typeCode, ByteView chunk, const sQX_GQ_Element_Answer* fillIn);

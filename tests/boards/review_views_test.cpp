@@ -36,10 +36,12 @@ TEST_F(ReviewViews, AWidePageShrinksBothTilesAndOnlyThatPage) {
     ASSERT_EQ(tiles.size(), 2);
     EXPECT_NEAR(tiles[1]->Width(), 3740, 1e-6);
     EXPECT_EQ(tiles[0]->Scale(), tiles[1]->Scale());
+    const double height = view.Height();
 
     view.Load_Standard({&blanked, &answer, &two}, {.question = &blanked, .fillIn = &two});
     window.Settle();
     EXPECT_EQ(tiles[0]->Scale(), 1);
+    EXPECT_EQ(view.Height(), height) << "The pager under the view would move";
     EXPECT_EQ(TileText(*tiles[1]), "12 + 5 =");
 }
 
