@@ -17,6 +17,8 @@ constexpr int kMostDrawsPerStart = 3000;
 constexpr int kLookAlikeDraws = 16;
 constexpr double kShareOfComparisons = 0.25;
 constexpr double kLowestHeightForComparisons = 2;
+/// Two equations of this many digits and operators still stand side by side at a legible size.
+constexpr std::size_t kLongestSlotEquation = 18;
 
 /// The questions chosen so far leave none that could join them, as when they hold all the digits
 /// that the others have to offer.
@@ -34,6 +36,20 @@ Numeral Digit(int digit) {
 
 bool HasValue(const std::vector<Problem>& problems, Rational value) {
     return std::ranges::find(problems, value, &Problem::value) != problems.end();
+}
+
+/// How many digits stand side by side in it.
+std::size_t Length(const Numeral& number) {
+    return number.whole.size() + number.decimals.size() +
+           std::max(number.numerator.size(), number.denominator.size());
+}
+
+std::size_t EquationLength(const Problem& problem) {
+    std::size_t length = problem.question.operators.size() + Length(problem.answer);
+    for (const Numeral& term : problem.question.terms) {
+        length += Length(term);
+    }
+    return length;
 }
 
 /// Assembles one game.
@@ -121,7 +137,9 @@ private:
         DigitSet taken;
         while (std::ssize(pairs) < plan_.questionCount) {
             const Problem problem = DrawNew();
-            if (HasValue(asked_, problem.value)) {
+            const bool tooLong =
+                plan_.form.fillIn && EquationLength(problem) > kLongestSlotEquation;
+            if (tooLong || HasValue(asked_, problem.value)) {
                 continue;
             }
             if (std::optional<Pair> pair = MakePair(problem, taken)) {

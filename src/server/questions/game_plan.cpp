@@ -49,6 +49,11 @@ int QuestionCount(const Syllabus& syllabus, const Form& form) {
     if (syllabus.height < 2 || form.fillIn || searchesQuestions) {
         return kFewestSlots;
     }
+    // The longest sums take so much room that eight of them would be drawn too small.
+    const bool sums = syllabus.topic == Topic::Addition || syllabus.topic == Topic::Subtraction;
+    if (sums && syllabus.height > 6) {
+        return kFewestSlots;
+    }
     // Times tables are recalled rather than worked out, and their tiles are narrow.
     if (syllabus.topic == Topic::TimesTables && syllabus.height >= 4) {
         return syllabus.height >= 6 ? 12 : 10;
