@@ -104,6 +104,13 @@ void TestWindow::Tap(const std::string& caption) {
     Tap(*found.back());
 }
 
+void TestWindow::DoubleTap(ui::Point point) {
+    const QPoint inWindow = Window().StageToWindow().map(QPointF(point.x, point.y)).toPoint();
+    QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, inWindow);
+    QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, inWindow);
+    Settle();
+}
+
 void TestWindow::Type(const std::string& text) {
     for (const char32_t character : QString::fromStdString(text).toStdU32String()) {
         QTest::sendKeyEvent(QTest::Click, Window().windowHandle(), Qt::Key_unknown,

@@ -40,6 +40,8 @@ public:
     void Tap(const ui::Component& component);
     /// At the topmost component with exactly that caption. The test fails if there is none.
     void Tap(const std::string& caption);
+    /// Two taps at a point, as quick as a player's, with nothing settled between them.
+    void DoubleTap(ui::Point point);
     /// Key by key, to whichever widget has the keyboard.
     void Type(const std::string& text);
     void Paste(const std::string& text);
