@@ -1,0 +1,302 @@
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+
+#include "account/security_code.h"
+#include "game/game_commands.h"
+#include "protocol/return_codes.h"
+#include "screen/windows.h"
+#include "support/board_taps.h"
+#include "support/journey.h"
+#include "support/scratch_folder.h"
+#include "support/scripted_peer.h"
+#include "support/solver.h"
+#include "support/tile_text.h"
+
+// One player's story, from the first start through a game, a registration and a game on the new
+// account, told once for every exchange with that exchange broken. Each break must end in a
+// retry or in an alert whose Try Again leads on, and the account and its plays must come through.
+namespace quorvex::test {
+namespace {
+
+const std::string kEmail = "zoe@school.example";
+const std::string kPassword = "pink-otter";
+const std::string kName = "Zoe";
+
+/// Longer than any wait of the game's own, resends and time-outs included.
+constexpr int kPatience = 40'000;
+constexpr int kPause = 500;
+
+/// An alert is up, and the step must begin again after Try Again.
+struct Interrupted {};
+
+template <class Kind>
+void Collect(ui::Component& component, std::vector<Kind*>& found) {
+    if (auto* const match = dynamic_cast<Kind*>(&component)) {
+        found.push_back(match);
+    }
+    for (ui::Component* child : component.Children()) {
+        Collect(*child, found);
+    }
+}
+
+std::string CodeOnView() {
+    std::vector<UserRegistered_SecurityCode*> pictures;
+    Collect(*cW::Get(W::USER_REGISTER_SECURITY), pictures);
+    return pictures.empty() || !pictures.front()->Shown() ? "" : TileText(*pictures.front());
+}
+
+/// What a player sees and does, step by step.
+class Story {
+public:
+    explicit Story(Journey& game) : game_(game) {}
+
+    void Tell() {
+        Step([this] { Await("Welcome!"); });
+        Step([this] { PlayTraining(); });
+        Step([this] { Register(); });
+        Step([this] { PlayTraining(); });
+        Step([this] { CheckAccount(); });
+    }
+
+    int alerts = 0;
+
+private:
+    /// Runs a step until it is done, beginning it again after each alert.
+    void Step(const std::function<void()>& step) {
+        for (;;) {
+            try {
+                step();
+                return;
+            } catch (const Interrupted&) {
+                if (++alerts > 3) {
+                    throw std::runtime_error("Try Again keeps ending on an alert");
+                }
+                game_.TakeFaults();
+                game_.Tap("Try Again");
+            }
+        }
+    }
+
+    bool Alerted() { return game_.Shows("Try Again"); }
+
+    /// Waits as a player would, with the clock running, until the condition holds.
+    void AwaitThat(const std::function<bool()>& condition, const std::string& what) {
+        for (int waited = 0;; waited += kPause) {
+            if (Alerted()) {
+                throw Interrupted{};
+            }
+            if (condition()) {
+                return;
+            }
+            if (waited > kPatience) {
+                throw std::runtime_error("Neither " + what + " nor an alert came: " +
+                                         testing::PrintToString(game_.Texts()));
+            }
+            game_.Advance(kPause);
+        }
+    }
+
+    void Await(const std::string& caption) {
+        AwaitThat([&] { return game_.Shows(caption); }, '"' + caption + '"');
+    }
+
+    /// Taps what has that caption and acts on a tap, and not a title that reads the same.
+    void Do(const std::string& caption, std::size_t position = 0) {
+        std::vector<ui::Component*> buttons;
+        AwaitThat(
+            [&] {
+                buttons.clear();
+                for (ui::Component* component : game_.FindAll(caption)) {
+                    if (game_.Stage().Tappable(component->StageArea().Centre())) {
+                        buttons.push_back(component);
+                    }
+                }
+                return buttons.size() > position;
+            },
+            "the button \"" + caption + '"');
+        game_.Tap(*buttons[position]);
+    }
+
+    void GoHome() {
+        Do("Home");
+        Await("Welcome!");
+    }
+
+    void OpenTimesTables() {
+        GoHome();
+        Do("Start");
+        Do("Single Player");
+        Do("Go", 1);
+        Do("Times Tables");
+        Await("Reset All");
+    }
+
+    void PlayTraining() {
+        OpenTimesTables();
+        const int before = Plays();
+        Do("Start");
+        Await("Instructions");
+        Do("Start");
+        AwaitThat([this] { return ShownBoard(game_) != nullptr; }, "the board");
+        const auto choices = Choices(cSC_GQ_Get::GetTID_Game(), cSC_GQ_Get::GetQuestions());
+        game_.Advance(2000);
+        for (int question = 0; const int choice : choices) {
+            if (Alerted()) {
+                throw Interrupted{};
+            }
+            TapChoice(game_, question++, choice);
+        }
+        Do("Continue");
+        Await("Results");
+        Do("Continue");
+        AwaitThat([&] { return Plays() > before; }, "one play more");
+        ++playsSeen_;
+    }
+
+    void Register() {
+        GoHome();
+        if (game_.Shows("Logout")) {
+            return;  // The registration went through before the break.
+        }
+        Do("Register");
+        Await("Email-Login");
+        for (std::size_t field = 0; const std::string& entry : {kEmail, kPassword, kName}) {
+            game_.Fill(field++, entry);
+        }
+        Do("Continue");
+        std::string code;
+        AwaitThat([&] { return !(code = CodeOnView()).empty(); }, "the security code");
+        game_.Fill(0, code);
+        Do("Register");
+        AwaitThat(
+            [this] {
+                return game_.Shows("New user added") || game_.Shows("Email-Login already exists!");
+            },
+            "the registration's answer");
+        const bool taken = game_.Shows("Email-Login already exists!");
+        Do("Okay");
+        if (taken) {
+            // Registered before the break, and not told so: as a player would, log in.
+            GoHome();
+            Do("Login");
+            Await("Email-Login:");
+            game_.Fill(0, kEmail);
+            game_.Fill(1, kPassword);
+            Do("Login");
+        }
+        GoHome();
+        if (!game_.Shows("Logout")) {
+            throw std::runtime_error("Not logged in after the registration");
+        }
+    }
+
+    void CheckAccount() {
+        GoHome();
+        EXPECT_THAT(game_.Texts(),
+                    testing::IsSupersetOf(std::vector<std::string>{"Welcome!", kName, "Logout"}));
+        OpenTimesTables();
+        // A game whose result was lost on the way back still counts on the server.
+        EXPECT_GE(Plays(), playsSeen_);
+        EXPECT_LE(Plays(), playsSeen_ + alerts);
+    }
+
+    /// The plays of the training on view.
+    int Plays() {
+        static const std::regex kPlays("([0-9]+) plays");
+        for (const std::string& text : game_.Texts()) {
+            if (std::smatch match; std::regex_match(text, match, kPlays)) {
+                return std::stoi(match[1]);
+            }
+        }
+        return -1;
+    }
+
+    Journey& game_;
+    int playsSeen_ = 0;
+};
+
+/// How a telling went.
+struct Telling {
+    std::size_t exchanges = 0;
+    int alerts = 0;
+    /// Of each exchange, the command id, or the request code of one that is no command.
+    std::vector<int> commands{};
+};
+
+/// Tells the story in a process of its own, through the peer.
+Telling TellStory(const std::function<void(ScriptedPeer&)>& preparePeer) {
+    const ScratchFolder folder;
+    const auto record = folder.Path() / "telling";
+    PlayEarlierRun({.dataFolder = folder.Path(), .preparePeer = preparePeer}, [&](Journey& game) {
+        Story story(game);
+        story.Tell();
+        std::ofstream out(record);
+        out << game.Peer().requests.size() << ' ' << story.alerts;
+        for (const PeerRequest& request : game.Peer().requests) {
+            out << ' ' << (request.commandId < 0 ? request.code : request.commandId);
+        }
+    });
+    Telling telling;
+    std::ifstream in(record);
+    in >> telling.exchanges >> telling.alerts;
+    for (int command = 0; in >> command;) {
+        telling.commands.push_back(command);
+    }
+    return telling;
+}
+
+Mischief Halfway(const std::function<Mischief(std::size_t)>& mischief) {
+    return [mischief](const Bytes& reply) { return mischief(reply.size() / 2)(reply); };
+}
+
+struct Break {
+    std::string name;
+    Mischief mischief;
+    /// A refusal may be what a screen takes in its stride, as a list that keeps its totals does.
+    bool alwaysNoticed = true;
+};
+
+std::ostream& operator<<(std::ostream& out, const Break& spoil) {
+    return out << spoil.name;
+}
+
+/// The offset of the reply's check byte.
+constexpr std::size_t kCheckByte = 5;
+
+const Break kBreaks[] = {
+    {"Drop", mischief::Drop()},
+    {"Stall", mischief::Stall()},
+    {"Truncate", Halfway([](std::size_t at) { return mischief::Drop(at); })},
+    {"DamageHeader", mischief::Damage(kCheckByte)},
+    {"DamageBody", Halfway([](std::size_t at) { return mischief::Damage(at); })},
+    {"ErrorStatus", mischief::Status(G::BC_RESPONSE_ERROR)},
+    {"ErrorCode", mischief::ReturnCode(RC::ERROR), false},
+};
+
+class FaultSweep : public testing::TestWithParam<Break> {};
+
+TEST_P(FaultSweep, EveryExchangeBrokenEndsInARetryOrAnAlertAndLosesNothing) {
+    const Telling clean = TellStory([](ScriptedPeer&) {});
+    ASSERT_GT(clean.exchanges, 10U);
+    ASSERT_EQ(clean.alerts, 0);
+    for (std::size_t broken = 0; broken < clean.exchanges && !HasFailure(); ++broken) {
+        SCOPED_TRACE(GetParam().name + " of exchange " + std::to_string(broken) + ", command " +
+                     std::to_string(clean.commands.at(broken)));
+        const Telling telling =
+            TellStory([&](ScriptedPeer& peer) { peer.Spoil(broken, GetParam().mischief); });
+        // Asked again, or begun again after Try Again: either way the break was noticed.
+        if (GetParam().alwaysNoticed) {
+            EXPECT_GT(telling.exchanges, clean.exchanges);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, FaultSweep, testing::ValuesIn(kBreaks),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvex::test
