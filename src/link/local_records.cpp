@@ -4,6 +4,7 @@
 #include "link/element_streams.h"
 #include "link/envelopes.h"
 #include "link/local_files.h"
+#include "link/play_counts.h"
 #include "link/server_address.h"
 #include "protocol/type_ids.h"
 
@@ -53,6 +54,12 @@ bool LoadRegistered(cBEE& reader, const Bytes& id) {
 }  // namespace
 
 bool cLS_User::Load() {
+    // The record decides who plays. After Try Again the game may still show an account that the
+    // record never took in, because writing it failed: that account is left until a new login.
+    if (cSC_UR::LoggedIn()) {
+        cSC_UR::LogOut();
+        cDB_Training_PlayCount::Clear();
+    }
     std::optional<cBEE> reader = Open(kUser, "Load");
     if (!reader) {
         return false;

@@ -5,16 +5,14 @@
 
 #include <gmock/gmock.h>
 
-#include "account/security_code.h"
 #include "game/game_commands.h"
+#include "journeys/registering.h"
 #include "protocol/return_codes.h"
-#include "screen/windows.h"
 #include "support/board_taps.h"
 #include "support/journey.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_peer.h"
 #include "support/solver.h"
-#include "support/tile_text.h"
 
 // One player's story, from the first start through a game, a registration and a game on the new
 // account, told once for every exchange with that exchange broken. Each break must end in a
@@ -32,22 +30,6 @@ constexpr int kPause = 500;
 
 /// An alert is up, and the step must begin again after Try Again.
 struct Interrupted {};
-
-template <class Kind>
-void Collect(ui::Component& component, std::vector<Kind*>& found) {
-    if (auto* const match = dynamic_cast<Kind*>(&component)) {
-        found.push_back(match);
-    }
-    for (ui::Component* child : component.Children()) {
-        Collect(*child, found);
-    }
-}
-
-std::string CodeOnView() {
-    std::vector<UserRegistered_SecurityCode*> pictures;
-    Collect(*cW::Get(W::USER_REGISTER_SECURITY), pictures);
-    return pictures.empty() || !pictures.front()->Shown() ? "" : TileText(*pictures.front());
-}
 
 /// What a player sees and does, step by step.
 class Story {
@@ -164,12 +146,10 @@ private:
         }
         Do("Register");
         Await("Email-Login");
-        for (std::size_t field = 0; const std::string& entry : {kEmail, kPassword, kName}) {
-            game_.Fill(field++, entry);
-        }
+        FillIn(game_, {kEmail, kPassword, kName});
         Do("Continue");
         std::string code;
-        AwaitThat([&] { return !(code = CodeOnView()).empty(); }, "the security code");
+        AwaitThat([&] { return !(code = SecurityCodeOnView()).empty(); }, "the security code");
         game_.Fill(0, code);
         Do("Register");
         AwaitThat(
@@ -184,8 +164,7 @@ private:
             GoHome();
             Do("Login");
             Await("Email-Login:");
-            game_.Fill(0, kEmail);
-            game_.Fill(1, kPassword);
+            FillIn(game_, {kEmail, kPassword});
             Do("Login");
         }
         GoHome();

@@ -53,5 +53,33 @@ TEST_F(ServerProgram, SaysInOneLineWhyItCannotStart) {
     }
 }
 
+TEST_F(ServerProgram, RefusesADamagedDatabaseAndLeavesItAsItWas) {
+    const auto database = folder.Path() / "server.db";
+    {
+        test::ServerClient client(StartListening(0));
+        client.Introduce();
+        kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished());
+    }
+    const std::string sound = test::ReadFile(database);
+    ASSERT_GT(sound.size(), 8192U);
+
+    std::string flipped = sound;
+    for (std::size_t offset = 4096; offset < flipped.size(); offset += 97) {
+        flipped[offset] = static_cast<char>(flipped[offset] ^ 0x5A);
+    }
+    const std::string damages[] = {std::string(5000, 'x'), sound.substr(0, sound.size() / 2),
+                                   flipped};
+    for (const std::string& damaged : damages) {
+        test::WriteFile(database, damaged);
+        Start({"--listen", "127.0.0.1:0"});
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_THAT(process.readAllStandardError().toStdString(),
+                    MatchesRegex("quorvex-server: cannot use the database [^\n]*\n"));
+        EXPECT_EQ(test::ReadFile(database), damaged);
+    }
+}
+
 }  // namespace
 }  // namespace quorvex::server
