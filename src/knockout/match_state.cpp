@@ -176,7 +176,7 @@ bool cSC_Knockout_Match::Check(const Reply& reply) const {
     }
     const int players = reply.FirstPlayer() + static_cast<int>(reply.aszPlayers.size());
     if (players > ARRAY) {
-        cF::Error(CN, "bPlayers", 19, "nPlayers > " + std::to_string(ARRAY) + Pair(players, ARRAY));
+        cF::Error(CN, "bPlayers", 19, "nPlayers > ARRAY " + Pair(players, ARRAY));
         return false;
     }
     if (reply.nMarker != G::MATCH_MARKER) {
