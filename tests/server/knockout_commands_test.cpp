@@ -4,8 +4,11 @@
 
 #include "protocol/constants.h"
 #include "server/knockout/bracket.h"
+#include "support/account_requests.h"
 #include "support/direct_server.h"
 #include "support/game_client.h"
+#include "support/server_client.h"
+#include "support/server_process.h"
 
 namespace quorvex::test {
 namespace {
@@ -202,6 +205,29 @@ private:
     std::map<int, int> nextRound_;
 };
 
+Bytes CreateRequest(int playersCode, int practicesCode = 1, bool includeYou = true,
+                    const std::string& description = "Class 3B", const std::string& name = "Ann") {
+    const Bytes now = ElementWriter().U8(29).U8(11).U8(26).U8(9).U8(30).Close();
+    return ElementWriter()
+        .U8(playersCode)
+        .U8(0)
+        .U8(practicesCode)
+        .MB(includeYou)
+        .MyString(description)
+        .MyString(name)
+        .BE(now)
+        .Close();
+}
+
+Bytes GameRequest(const std::string& code, bool practice) {
+    return ElementWriter().MyString(code).MB(practice).Close();
+}
+
+Bytes StateRequest(const std::string& code, int namesHeld = kNoNamesHeld, int counter = 0,
+                   int bytesHeld = 0) {
+    return ElementWriter().MyString(code).U8(namesHeld).U16(counter).U16(bytesHeld).Close();
+}
+
 struct Listing {
     std::vector<std::string> codes;
     std::optional<std::string> invitation;
@@ -209,21 +235,6 @@ struct Listing {
 
 class KnockoutCommandsTest : public ::testing::Test {
 protected:
-    static Bytes CreateRequest(int playersCode, int practicesCode = 1, bool includeYou = true,
-                               const std::string& description = "Class 3B",
-                               const std::string& name = "Ann") {
-        const Bytes now = ElementWriter().U8(29).U8(11).U8(26).U8(9).U8(30).Close();
-        return ElementWriter()
-            .U8(playersCode)
-            .U8(0)
-            .U8(practicesCode)
-            .MB(includeYou)
-            .MyString(description)
-            .MyString(name)
-            .BE(now)
-            .Close();
-    }
-
     std::string Create(const Bytes& user, const Bytes& request = CreateRequest(0)) {
         ElementReader data = server.Call(user, CID::QX_KNOCKOUT_CREATE, request).data;
         EXPECT_FALSE(data.MB());
@@ -255,19 +266,14 @@ protected:
 
     MatchReply State(const Bytes& user, const std::string& code, int namesHeld = kNoNamesHeld,
                      int counter = 0, int bytesHeld = 0) {
-        const Bytes request =
-            ElementWriter().MyString(code).U8(namesHeld).U16(counter).U16(bytesHeld).Close();
-        const CommandReply reply = server.Call(user, CID::QX_KNOCKOUT_MATCH, request);
+        const CommandReply reply = server.Call(user, CID::QX_KNOCKOUT_MATCH,
+                                               StateRequest(code, namesHeld, counter, bytesHeld));
         EXPECT_TRUE(reply.Okay());
         return ReadMatchReply(reply.data);
     }
 
     Standing StandingOf(const Bytes& user, const std::string& code) {
         return State(user, code).standing.value();
-    }
-
-    static Bytes GameRequest(const std::string& code, bool practice) {
-        return ElementWriter().MyString(code).MB(practice).Close();
     }
 
     UploadResult Play(const Bytes& user, const std::string& code, int rightCount,
@@ -586,6 +592,73 @@ TEST_F(KnockoutCommandsTest, ThirtyPlayersPlayToAWinnerAndTheGameAgreesAtEverySt
             EXPECT_GE(round.at(entry).second / G::DBM_SEQUENCE, 1u);
         }
     }
+}
+
+class KnockoutProgramTest : public ::testing::Test, protected ServerProcess {
+protected:
+    ~KnockoutProgramTest() override {
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+TEST_F(KnockoutProgramTest, AServerKilledInMidMatchKeepsEveryResultThatItAcknowledged) {
+    const std::uint16_t port = StartListening(0);
+    std::vector<std::unique_ptr<ServerClient>> clients;
+    for (int number = 0; number < 4; ++number) {
+        clients.push_back(std::make_unique<ServerClient>(port));
+        clients.back()->Introduce();
+        Registration registration;
+        registration.email = "p" + std::to_string(number) + "@school.example";
+        registration.firstName = "P" + std::to_string(number);
+        registration.retryId.front() = static_cast<std::uint8_t>(number);
+        Register(*clients.back(), registration);
+    }
+    ElementReader created =
+        clients.front()
+            ->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "P0"))
+            .data;
+    created.MB();
+    const std::string code = created.MyString();
+    const Bytes join = ElementWriter().MyString(code).MyString("P").MB(false).Close();
+    for (int number = 1; number < 4; ++number) {
+        ASSERT_TRUE(clients.at(number)->Call(CID::QX_KNOCKOUT_JOIN, join).Okay());
+    }
+    std::vector<int> scores;
+    for (int number = 0; number < 4; ++number) {
+        const UploadResult result =
+            GameClient(*clients.at(number)).Play(kKnockoutGames, GameRequest(code, false), number);
+        ASSERT_EQ(result.returnCode, RC::OKAY);
+        scores.push_back(result.score);
+    }
+    // A practice handed out and never played.
+    GameClient(*clients.at(3)).Create(kKnockoutGames, GameRequest(code, true));
+
+    process.kill();
+    process.waitForFinished();
+    ASSERT_EQ(StartListening(port), port);
+    for (const auto& client : clients) {
+        client->Reconnect();
+    }
+    const MatchReply reply =
+        ReadMatchReply(clients.at(1)->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+    ASSERT_EQ(reply.results.size(), 4u * 5);
+    for (int number = 0; number < 4; ++number) {
+        const ByteView record = ByteView(reply.results).subspan(5 * number, 5);
+        EXPECT_EQ(record.front(), number);
+        const std::uint32_t packed = record[1] | record[2] << 8 | record[3] << 16 | record[4] << 24;
+        EXPECT_EQ(packed, server::PackScore(number + 1, scores.at(number)));
+    }
+    EXPECT_EQ(reply.standing, (Standing{1, G::DBM_STATUS_PLAYING, 1, 0, 0, 3}));
+    EXPECT_EQ(GameClient(*clients.at(1)).Play(kKnockoutGames, GameRequest(code, false)).returnCode,
+              RC::OKAY);
+    const MatchReply owner =
+        ReadMatchReply(clients.front()->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+    EXPECT_EQ(owner.standing, (Standing{0, G::DBM_STATUS_OUT, 0, 0, 0, 3}));
+    EXPECT_EQ(owner.results.size(), 5u * 5);
+    const MatchReply practised =
+        ReadMatchReply(clients.at(3)->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+    EXPECT_EQ(practised.standing, (Standing{3, G::DBM_STATUS_PLAYING, 1, 0, 1, 3}));
 }
 
 }  // namespace
