@@ -64,7 +64,7 @@ void SkipDateTime(ElementReader& data) {
     for (int part = 0; part < 5; ++part) {
         dateTime.U8();
     }
-    Require(dateTime.Finished(), "a date and time of five parts");
+    dateTime.Finished();
 }
 
 /// Every round of a match has a plan of its own, the same for everybody in it.
