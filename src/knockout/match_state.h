@@ -14,6 +14,7 @@
 namespace quorvex {
 
 class ElementReader;
+class ElementWriter;
 
 /// One result of a knockout match, packed as sequence x `G::DBM_SEQUENCE` + score; 0 for none yet.
 namespace cDBM_Score {
@@ -85,7 +86,7 @@ public:
     int Generation() const { return generation_; }
 
     /// The request: code, players held, change counter and result bytes held.
-    void WriteRequest(class ElementWriter& data) const;
+    void WriteRequest(ElementWriter& data) const;
     /// Reads the whole reply and merges it only if all of it is sound. False, after a fault, if
     /// it was not. Throws where the reply is too short, as a reader does.
     bool RD(ElementReader& data);
