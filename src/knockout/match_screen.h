@@ -30,6 +30,7 @@ public:
     void Hiding();
 
     const Match_Scores& Scores() const { return *scores_; }
+    const ui::Box& Frame() const { return *W; }
 
 private:
     ui::Box* W = nullptr;

@@ -23,8 +23,13 @@ Match_Scores_Item::Match_Scores_Item(int nGroup) : layout_(kScoreboardLayouts.at
                .padding = Insets(layout_.columnSize * 0.3, 2),
                .background = palette::kPaper,
                .radius = 20},
-              Text("", {.size = layout_.columnSize, .colour = kName}).Keep(tPlayer),
-              SpacerAcross(Full),
+              // The name takes what the score leaves, and a name of wide letters is drawn smaller
+              // rather than run into the score.
+              Text(
+                  "",
+                  {.size = layout_.columnSize, .colour = kName, .width = Full, .shrinkToFit = true})
+                  .Keep(tPlayer),
+              SpacerAcross(layout_.columnSize * 0.3),
               Figures("", {.size = layout_.columnSize, .colour = kName}).Keep(tScore)))
             .Keep(hb));
 }
@@ -50,7 +55,8 @@ bool Match_Scores_Item::Own() const {
 }
 
 Match_Scores::Match_Scores() {
-    Node<ui::Box> groups = VB({.align = Centre, .verticalAlign = Middle, .gap = 0});
+    Node<ui::Box> groups =
+        VB({.width = Full, .height = Full, .align = Centre, .verticalAlign = Middle, .gap = 0});
     for (std::size_t group = 0; group < kScoreboardLayouts.size(); ++group) {
         const ScoreboardLayout& layout = kScoreboardLayouts[group];
         Node<ui::Box> columns = HB({.verticalAlign = Top, .gap = layout.columnGap});

@@ -21,7 +21,6 @@ struct ScoreboardLayout {
     double positionSize;
     double columnWidth;
     double columnSize;
-    double nameWidth;
     /// The most characters of name and score together.
     std::size_t characters;
 
@@ -30,10 +29,10 @@ struct ScoreboardLayout {
 
 /// The four layouts, for matches of up to 5, 10, 20 and 30 players.
 inline constexpr std::array<ScoreboardLayout, 4> kScoreboardLayouts{{
-    {5, 1, 5, 0, 10, 2070, 1130, 125, 85, 1485, 145, 750, 17},
-    {10, 2, 5, 110, 10, 2825, 825, 105, 65, 1085, 105, 550, 17},
-    {20, 2, 10, 80, 4, 2450, 1350, 90, 55, 1000, 85, 550, 18},
-    {30, 3, 10, 80, 4, 3400, 1400, 90, 55, 935, 85, 500, 17},
+    {5, 1, 5, 0, 10, 2070, 1130, 125, 85, 1485, 145, 17},
+    {10, 2, 5, 110, 10, 2825, 825, 105, 65, 1085, 105, 17},
+    {20, 2, 10, 80, 4, 2450, 1350, 90, 55, 1000, 85, 18},
+    {30, 3, 10, 80, 4, 3400, 1400, 90, 55, 935, 85, 17},
 }};
 
 /// One row of the scoreboard: a rank, a name and that player's score in the round.
@@ -73,6 +72,8 @@ public:
     /// -1 before the first `Setup`.
     int Group() const { return g_nGroup; }
     const std::vector<Match_Scores_Item*>& Slots(int nGroup) const { return slots_.at(nGroup); }
+    /// Null before the first `Setup`.
+    const ui::Box* ShownGroup() const { return g_nGroup < 0 ? nullptr : G.at(g_nGroup); }
 
 private:
     std::array<ui::Box*, kScoreboardLayouts.size()> G{};
