@@ -141,6 +141,29 @@ public:
             .returnCode;
     }
 
+    /// Creates a match of five that this classmate plays in, and returns its code.
+    std::string Create(const std::string& description) {
+        const Bytes now = ElementWriter().U8(29).U8(11).U8(26).U8(9).U8(30).Close();
+        CommandReply reply = device_.Call(CID::QX_KNOCKOUT_CREATE, ElementWriter()
+                                                                       .U8(0)
+                                                                       .U8(0)
+                                                                       .U8(1)
+                                                                       .MB(true)
+                                                                       .MyString(description)
+                                                                       .MyString(name_)
+                                                                       .BE(now)
+                                                                       .Close());
+        reply.data.MB();
+        return reply.data.MyString();
+    }
+
+    /// Copies a match that this classmate created, and returns the copy's code.
+    std::string Copy(const std::string& code) {
+        return device_
+            .Call(CID::QX_KNOCKOUT_COPY, ElementWriter().MyString(code).MyString(name_).Close())
+            .data.MyString();
+    }
+
     /// Plays the round's game, or a practice game.
     UploadResult Play(const std::string& code, int rightCount, bool practice = false,
                       int milliseconds = 20'000) {
