@@ -333,6 +333,7 @@ TEST_F(KnockoutCommandsTest, CreatingGivesAFreshCodeAndAFirstPlace) {
         {CreateRequest(0, 4), "practices"},
         {CreateRequest(0, 1, true, "  "), "blank description"},
         {CreateRequest(0, 1, true, std::string(25, 'a')), "long description"},
+        {CreateRequest(0, 1, true, "Class\n3B"), "control character"},
     };
     for (const auto& [request, what] : refused) {
         EXPECT_EQ(server.Call(ann, CID::QX_KNOCKOUT_CREATE, request).status, G::BC_RESPONSE_BAD_CD)
@@ -340,6 +341,16 @@ TEST_F(KnockoutCommandsTest, CreatingGivesAFreshCodeAndAFirstPlace) {
     }
     EXPECT_EQ(server.Call(server.NewPlayer(), CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).returnCode,
               RC::BAD);
+    // One address may create so many matches an hour: a class, not a flood.
+    int created = 3;
+    while (server.Call(ann, CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).Okay()) {
+        ++created;
+    }
+    EXPECT_EQ(created, 200);
+    EXPECT_EQ(server.Call(ann, CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).returnCode,
+              RC::REQUEST_LIMIT);
+    server.Advance(std::chrono::hours(1));
+    EXPECT_TRUE(server.Call(ann, CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).Okay());
 }
 
 TEST_F(KnockoutCommandsTest, JoiningRefusesBadCodesFullAndEndedMatchesButRestoresAPlace) {
@@ -394,13 +405,19 @@ TEST_F(KnockoutCommandsTest, TheCreatorCopiesTenTimesAndTheOthersAreInvited) {
     EXPECT_EQ(State(players.at(1), code).copyAllowed, false);
     ASSERT_EQ(Play(players.at(1), code, 3).returnCode, RC::OKAY);
 
+    // Copies of the copies count towards the ten.
     std::vector<std::string> copies;
     for (int copy = 0; copy < G::DBM_COPY_COUNT_MAXIMUM; ++copy) {
-        ElementReader data = server.Call(players.at(0), CID::QX_KNOCKOUT_COPY, copyRequest).data;
-        copies.push_back(data.MyString());
+        const std::string& source = copy < 5 ? code : copies.front();
+        const Bytes request = ElementWriter().MyString(source).MyString("P0").Close();
+        copies.push_back(
+            server.Call(players.at(0), CID::QX_KNOCKOUT_COPY, request).data.MyString());
     }
-    EXPECT_EQ(server.Call(players.at(0), CID::QX_KNOCKOUT_COPY, copyRequest).returnCode,
-              RC::COPY_TOO_MUCH);
+    for (const std::string& source : {code, copies.back()}) {
+        const Bytes request = ElementWriter().MyString(source).MyString("P0").Close();
+        EXPECT_EQ(server.Call(players.at(0), CID::QX_KNOCKOUT_COPY, request).returnCode,
+                  RC::COPY_TOO_MUCH);
+    }
 
     // Every copy has all the players in their places, and no results.
     const MatchReply copied = State(players.at(2), copies.front());
@@ -474,7 +491,8 @@ TEST_F(KnockoutCommandsTest, TheMatchReplyCarriesOnlyWhatTheCallerLacks) {
 
     // A new player and a new result: only those come.
     const Bytes late = server.NewRegisteredPlayer();
-    EXPECT_TRUE(Join(late, code, "Late").Okay());
+    EXPECT_TRUE(Join(late, code, " La\x01te\t").Okay());
+    EXPECT_EQ(StandingOf(late, code), (Standing{4, G::DBM_STATUS_PLAYING, 0, 0, 0, 3}));
     const int score = Play(players.at(2), code, 4).score;
     const MatchReply news = State(players.at(2), code, 4, full.counter, 10);
     EXPECT_EQ(news.namesEcho, 4);

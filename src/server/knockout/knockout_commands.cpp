@@ -33,15 +33,20 @@ constexpr int kListLength = 8;
 /// Each practice counts where the game shows a byte.
 constexpr int kMostPracticesShown = 255;
 constexpr int kMostPracticesCounted = 1'000'000;
-/// New matches and copies, from one address. A class shares one.
+/// New matches from one address. A class shares one.
 constexpr int kMatchesAnHour = 200;
 constexpr std::chrono::days kIdleLifetime{400};
 constexpr int kCounterValues = 65'535;
 /// The four mixed trainings: each round asks about one of their topics.
 constexpr std::array<int, 4> kRoundTrainings = {2, 3, 6, 7};
 
-/// What stands for a player whose name did not come.
+bool IsControl(char character) {
+    return static_cast<unsigned char>(character) < ' ' || character == '\x7F';
+}
+
+/// The name as a scoreboard shows it, without control characters and surrounding blanks.
 std::string PlayerName(std::string name) {
+    std::erase_if(name, IsControl);
     const auto first = name.find_first_not_of(" \t");
     if (first == std::string::npos) {
         return "Player";
@@ -55,6 +60,7 @@ std::string ReadDescription(ElementReader& data) {
     std::string description = ReadField(data);
     Require(description.size() <= kLongestDescription, "a description of 24 characters at most");
     Require(description.find_first_not_of(" \t") != std::string::npos, "a description");
+    Require(std::ranges::none_of(description, IsControl), "a description without controls");
     return description;
 }
 
@@ -150,17 +156,14 @@ public:
         if (original->creator != request.player) {
             return RC::COPY_URN_CREATOR;
         }
-        if (original->copies >= G::DBM_COPY_COUNT_MAXIMUM) {
+        // Copies of copies count too, so that one match cannot multiply without end.
+        if (store_.CopiesOf(original->family) >= G::DBM_COPY_COUNT_MAXIMUM) {
             return RC::COPY_TOO_MUCH;
         }
-        request.data.Finished();
-        if (!limit_.Allow(request.address, context_.Now())) {
-            return RC::REQUEST_LIMIT;
-        }
 
-        store_.CountCopy(original->id);
-        const Match copy =
-            store_.Add(request.player, original->rules, context_.Random(), context_.Now());
+        store_.CountCopy(original->family);
+        const Match copy = store_.Add(request.player, original->rules, context_.Random(),
+                                      context_.Now(), original->family);
         for (const MatchPlace& place : store_.Places(original->id)) {
             if (place.player == 0) {
                 continue;
