@@ -80,13 +80,14 @@ void Buttons::Start(double nPadding, double nSize) {
     if (std::exchange(g_bStarted, true)) {
         return;
     }
-    SetVisible(false);
+    // The frame is hidden while it settles, and not the bar, whose owner may hide it meanwhile.
+    W->SetVisible(false);
     W->SetStyle({.gap = nPadding});
     cWindow::Load(*W, nPadding);
     for (const Entry& entry : entries_) {
         entry.button->Set(entry.szAM, nSize);
     }
-    cUC::Double_SingleCB(*this, [this] { SetVisible(true); });
+    cUC::Double_SingleCB(*this, [this] { W->SetVisible(true); });
 }
 
 }  // namespace quorvex

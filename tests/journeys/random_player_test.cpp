@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "journeys/knockout.h"
 #include "support/journey.h"
 
 // A player who taps, double taps and types anywhere, and lets time jump, against the real server.
@@ -24,7 +25,7 @@ std::uint32_t SeedToPlay(std::uint32_t given) {
 /// QUORVEX_STEPS=n plays longer by hand.
 int StepsToPlay() {
     const char* chosen = std::getenv("QUORVEX_STEPS");
-    return chosen == nullptr ? 1000 : std::atoi(chosen);
+    return chosen == nullptr ? 2000 : std::atoi(chosen);
 }
 
 /// Real clock jumps: a tick, the preparing delay, a resend, start-up's waits, the game's time-out.
@@ -37,14 +38,6 @@ const std::array<std::string, 10> kTypings{
 
 constexpr std::array kKeys{Key::Enter,     Key::Tab,  Key::BackTab,
                            Key::Backspace, Key::Left, Key::Home};
-
-/// The knockout screens are still to come: until they are, opening one is a fault.
-const std::array<std::string, 1> kNotYet{"Multiplayer"};
-
-bool NotYet(const ui::Component* component) {
-    return component != nullptr &&
-           std::ranges::find(kNotYet, component->Caption()) != kNotYet.end();
-}
 
 bool WayBack(const ui::Component* component) {
     static const std::array<std::string, 5> kBack{"Home", "Back arrow", "Back", "Cancel Game",
@@ -64,8 +57,7 @@ std::vector<ui::Point> WaysOn(Journey& game) {
             continue;
         }
         const ui::Point centre = item.area.Centre();
-        if (window.Contains(centre) && game.Stage().Tappable(centre) &&
-            !NotYet(game.Stage().HitTest(centre))) {
+        if (window.Contains(centre) && game.Stage().Tappable(centre)) {
             ways.push_back(centre);
         }
     }
@@ -173,12 +165,7 @@ private:
 
     ui::Point Anywhere() {
         const platform::Size size = game_.Stage().GetWindow().StageSize();
-        for (;;) {
-            const ui::Point point{Fraction() * size.width, Fraction() * size.height};
-            if (!NotYet(game_.Stage().HitTest(point))) {
-                return point;
-            }
-        }
+        return {Fraction() * size.width, Fraction() * size.height};
     }
 
     void Note(const char* action, ui::Point point) {
@@ -207,6 +194,10 @@ TEST_P(RandomPlayerTest, NeverFailsAndAlwaysLeavesAWayOn) {
     const std::uint32_t seed = SeedToPlay(GetParam());
     SCOPED_TRACE("Replay with QUORVEX_SEED=" + std::to_string(seed));
     Journey game;
+    // Half the seeds play as a registered player, who may also play matches.
+    if (seed % 2 == 0) {
+        LogInAs(game, "Ann");
+    }
     RandomPlayer player(game, seed);
     try {
         player.Play(StepsToPlay());
