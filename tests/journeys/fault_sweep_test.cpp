@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "game/game_commands.h"
+#include "journeys/knockout.h"
 #include "journeys/registering.h"
 #include "protocol/return_codes.h"
 #include "support/board_taps.h"
@@ -14,15 +15,17 @@
 #include "support/scripted_peer.h"
 #include "support/solver.h"
 
-// One player's story, from the first start through a game, a registration and a game on the new
-// account, told once for every exchange with that exchange broken. Each break must end in a
-// retry or in an alert whose Try Again leads on, and the account and its plays must come through.
+// One player's story, from the first start through a game, a registration, a game on the new
+// account and a match, told once for every exchange with that exchange broken. Each break must end
+// in a retry or in an alert whose Try Again leads on, and the account and its plays must come
+// through.
 namespace quorvex::test {
 namespace {
 
-const std::string kEmail = "zoe@school.example";
-const std::string kPassword = "pink-otter";
 const std::string kName = "Zoe";
+const std::string kEmail = EmailOf(kName);
+const std::string kMatch = "Class 4B";
+const std::string kWaiting = "Waiting for others players to catch up...";
 
 /// Longer than any wait of the game's own, resends and time-outs included.
 constexpr int kPatience = 40'000;
@@ -41,6 +44,7 @@ public:
         Step([this] { PlayTraining(); });
         Step([this] { Register(); });
         Step([this] { PlayTraining(); });
+        Step([this] { PlayMatch(); });
         Step([this] { CheckAccount(); });
     }
 
@@ -121,6 +125,13 @@ private:
         OpenTimesTables();
         const int before = Plays();
         Do("Start");
+        PlayGame();
+        AwaitThat([&] { return Plays() > before; }, "one play more");
+        ++playsSeen_;
+    }
+
+    /// From the instructions to the mode's own screen.
+    void PlayGame() {
         Await("Instructions");
         Do("Start");
         AwaitThat([this] { return ShownBoard(game_) != nullptr; }, "the board");
@@ -135,8 +146,35 @@ private:
         Do("Continue");
         Await("Results");
         Do("Continue");
-        AwaitThat([&] { return Plays() > before; }, "one play more");
-        ++playsSeen_;
+    }
+
+    void OpenMatch() {
+        GoHome();
+        Do("Start");
+        Do("Multiplayer");
+        Do("Go");
+        Await("Join");
+        if (game_.Shows(kMatch)) {
+            Do(kMatch);  // Created before the break.
+        } else {
+            Do("Create");
+            AwaitThat([this] { return !game_.Fields().empty(); }, "the form");
+            game_.Fill(0, kMatch);
+            Do("Create");
+            Await("Join Code:");
+            Do("Continue");
+        }
+        AwaitThat([this] { return game_.Shows("Play") || game_.Shows(kWaiting); }, "the match");
+    }
+
+    void PlayMatch() {
+        OpenMatch();
+        if (game_.Shows(kWaiting)) {
+            return;  // Played before the break.
+        }
+        Do("Play");
+        PlayGame();
+        Await(kWaiting);
     }
 
     void Register() {
@@ -181,6 +219,13 @@ private:
         // A game whose result was lost on the way back still counts on the server.
         EXPECT_GE(Plays(), playsSeen_);
         EXPECT_LE(Plays(), playsSeen_ + alerts);
+
+        OpenMatch();
+        EXPECT_TRUE(game_.Shows(kWaiting)) << game_;
+        const std::vector<ShownRow> scoreboard = Scoreboard();
+        ASSERT_EQ(scoreboard.size(), 1U);
+        EXPECT_EQ(scoreboard[0].name, kName);
+        EXPECT_NE(scoreboard[0].score, "");
     }
 
     /// The plays of the training on view.
@@ -256,26 +301,35 @@ const Break kBreaks[] = {
     {"ErrorCode", mischief::ReturnCode(RC::ERROR), false},
 };
 
-class FaultSweep : public testing::TestWithParam<Break> {};
+/// Each break's exchanges are shared out over this many tests, which run side by side.
+constexpr int kShares = 3;
+
+class FaultSweep : public testing::TestWithParam<std::tuple<Break, int>> {};
 
 TEST_P(FaultSweep, EveryExchangeBrokenEndsInARetryOrAnAlertAndLosesNothing) {
+    const auto& [spoil, share] = GetParam();
     const Telling clean = TellStory([](ScriptedPeer&) {});
     ASSERT_GT(clean.exchanges, 10U);
     ASSERT_EQ(clean.alerts, 0);
-    for (std::size_t broken = 0; broken < clean.exchanges && !HasFailure(); ++broken) {
-        SCOPED_TRACE(GetParam().name + " of exchange " + std::to_string(broken) + ", command " +
+    for (std::size_t broken = share; broken < clean.exchanges && !HasFailure(); broken += kShares) {
+        SCOPED_TRACE(spoil.name + " of exchange " + std::to_string(broken) + ", command " +
                      std::to_string(clean.commands.at(broken)));
         const Telling telling =
-            TellStory([&](ScriptedPeer& peer) { peer.Spoil(broken, GetParam().mischief); });
+            TellStory([&](ScriptedPeer& peer) { peer.Spoil(broken, spoil.mischief); });
         // Asked again, or begun again after Try Again: either way the break was noticed.
-        if (GetParam().alwaysNoticed) {
+        if (spoil.alwaysNoticed) {
             EXPECT_GT(telling.exchanges, clean.exchanges);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Breaks, FaultSweep, testing::ValuesIn(kBreaks),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Breaks, FaultSweep,
+                         testing::Combine(testing::ValuesIn(kBreaks), testing::Range(0, kShares)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + "_" +
+                                    std::to_string(std::get<1>(info.param) + 1) + "of" +
+                                    std::to_string(kShares);
+                         });
 
 }  // namespace
 }  // namespace quorvex::test
