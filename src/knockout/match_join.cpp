@@ -41,7 +41,7 @@ void Match_Join_Input::ckJoin() {
     Guard("Match_Join_Input", "ckJoin", 10, call);
 }
 
-Match_Join::Match_Join() : Screen(CN) {
+Match_Join::Match_Join() : Screen(quorvex::CN) {
     Add(TBC(Make<Match_Join_Input>([this](const std::string& szMatch) { ckJoin(szMatch); },
                                    [this] { cbBad(); })
                 .Keep(input_)));

@@ -58,7 +58,7 @@ void Match_Knockout::Hiding() {
     scores_->Hiding();
 }
 
-QX_Knockout_Match::QX_Knockout_Match() : Screen(CN) {
+QX_Knockout_Match::QX_Knockout_Match() : Screen(quorvex::CN) {
     Add(TBC({.gap = 30},
             Make<Match_Title>().Keep(Match_Title_),  //
             Make<Match_Knockout>().Keep(Match_Knockout_),

@@ -100,7 +100,8 @@ void Matches_List_Display::NLI() {
     SetState(kNotLoggedIn);
 }
 
-Matches_List::Matches_List() : Screen(CN) {
+// Qualified: within the constructor, a bare CN is the base's own member, not yet made.
+Matches_List::Matches_List() : Screen(quorvex::CN) {
     Add(TBC({.gap = 40},  //
             Make<Matches_List_Display>().Keep(display_),
             HB({.verticalAlign = Middle, .gap = 80},  //
