@@ -48,7 +48,18 @@ public:
         Step([this] { CheckAccount(); });
     }
 
+    /// A later start on the same folder finds the same account with the same plays.
+    void CheckAfterRestart(int plays) {
+        Step([&] {
+            CheckHome();
+            OpenTimesTables();
+            EXPECT_EQ(Plays(), plays);
+        });
+    }
+
     int alerts = 0;
+    /// On the account, at the end of the story.
+    int plays = 0;
 
 private:
     /// Runs a step until it is done, beginning it again after each alert.
@@ -211,14 +222,19 @@ private:
         }
     }
 
-    void CheckAccount() {
+    void CheckHome() {
         GoHome();
         EXPECT_THAT(game_.Texts(),
                     testing::IsSupersetOf(std::vector<std::string>{"Welcome!", kName, "Logout"}));
+    }
+
+    void CheckAccount() {
+        CheckHome();
         OpenTimesTables();
+        plays = Plays();
         // A game whose result was lost on the way back still counts on the server.
-        EXPECT_GE(Plays(), playsSeen_);
-        EXPECT_LE(Plays(), playsSeen_ + alerts);
+        EXPECT_GE(plays, playsSeen_);
+        EXPECT_LE(plays, playsSeen_ + alerts);
 
         OpenMatch();
         EXPECT_TRUE(game_.Shows(kWaiting)) << game_;
@@ -251,7 +267,7 @@ struct Telling {
     std::vector<int> commands{};
 };
 
-/// Tells the story in a process of its own, through the peer.
+/// Tells the story in a process of its own, through the peer, and checks it after a restart.
 Telling TellStory(const std::function<void(ScriptedPeer&)>& preparePeer) {
     const ScratchFolder folder;
     const auto record = folder.Path() / "telling";
@@ -259,17 +275,20 @@ Telling TellStory(const std::function<void(ScriptedPeer&)>& preparePeer) {
         Story story(game);
         story.Tell();
         std::ofstream out(record);
-        out << game.Peer().requests.size() << ' ' << story.alerts;
+        out << story.plays << ' ' << game.Peer().requests.size() << ' ' << story.alerts;
         for (const PeerRequest& request : game.Peer().requests) {
             out << ' ' << (request.commandId < 0 ? request.code : request.commandId);
         }
     });
     Telling telling;
+    int plays = 0;
     std::ifstream in(record);
-    in >> telling.exchanges >> telling.alerts;
+    in >> plays >> telling.exchanges >> telling.alerts;
     for (int command = 0; in >> command;) {
         telling.commands.push_back(command);
     }
+    PlayEarlierRun({.dataFolder = folder.Path()},
+                   [plays](Journey& game) { Story(game).CheckAfterRestart(plays); });
     return telling;
 }
 
