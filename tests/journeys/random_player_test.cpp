@@ -117,15 +117,31 @@ private:
             } else {
                 game_.Type(text);
             }
-        } else if (roll < 90) {
+        } else if (roll < 88) {
             const Key key = kKeys.at(Below(kKeys.size()));
             steps_.push_back("key " + std::to_string(static_cast<int>(key)));
             game_.Press(key);
+        } else if (roll < 93) {
+            PlayOnASlowServer();
         } else {
             const int jump = kJumps.at(Below(kJumps.size()));
             steps_.push_back("wait " + std::to_string(jump) + " ms");
             game_.Advance(jump);
         }
+    }
+
+    /// Taps on while the server's answers are on their way, as they may be for a second or more.
+    void PlayOnASlowServer() {
+        const int jump = kJumps.at(Below(kJumps.size()));
+        steps_.push_back("slow server for " + std::to_string(jump) + " ms:");
+        game_.HoldReplies();
+        for (int tap = Below(3); tap >= 0; --tap) {
+            const ui::Point point = AWayOn();
+            Note("  tap", point);
+            game_.Tap(point);
+        }
+        game_.Advance(jump);
+        game_.ReleaseReplies();
     }
 
     void TapAField() {
@@ -193,7 +209,10 @@ class RandomPlayerTest : public testing::TestWithParam<std::uint32_t> {};
 TEST_P(RandomPlayerTest, NeverFailsAndAlwaysLeavesAWayOn) {
     const std::uint32_t seed = SeedToPlay(GetParam());
     SCOPED_TRACE("Replay with QUORVEX_SEED=" + std::to_string(seed));
-    Journey game;
+    // The three window sizes that the game is made for, in turn.
+    constexpr std::array<std::array<int, 2>, 3> kSizes{{{1280, 800}, {1024, 768}, {2340, 1080}}};
+    const auto [width, height] = kSizes.at(seed % kSizes.size());
+    Journey game({.width = width, .height = height});
     // Half the seeds play as a registered player, who may also play matches.
     if (seed % 2 == 0) {
         LogInAs(game, "Ann");
