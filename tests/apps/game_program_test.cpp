@@ -100,5 +100,19 @@ TEST(GameProgram, RefusesWhatItCannotUseInOneLine) {
     }
 }
 
+TEST(GameProgram, RefusesADamagedDatabaseInOneLineAndLeavesItAsItWas) {
+    const QtApplication application;
+    const VirtualDisplay display;
+    const ScratchFolder folder;
+    const std::string damaged(5000, 'x');
+    WriteFile(folder.Path() / "server.db", damaged);
+    Process game(QUORVEX_GAME_PROGRAM, {"--data-dir", folder.Path().c_str()}, display.Name());
+    EXPECT_EQ(game.ExitCode(), 1);
+    // Qt may have had its say first, about the display.
+    EXPECT_THAT(game.readAllStandardError().toStdString(),
+                testing::ContainsRegex("(^|\n)quorvex: cannot use the database [^\n]+\n$"));
+    EXPECT_EQ(ReadFile(folder.Path() / "server.db"), damaged);
+}
+
 }  // namespace
 }  // namespace quorvex::test
