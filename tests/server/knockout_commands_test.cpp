@@ -529,7 +529,7 @@ TEST_F(KnockoutCommandsTest, ADeletedAccountLeavesItsResultsUnderANeutralName) {
     EXPECT_EQ(follower.Poll(server, players.at(0), code).namesEcho, 3);
 }
 
-TEST_F(KnockoutCommandsTest, AResentJoinOrUploadHasTheFirstAnswer) {
+TEST_F(KnockoutCommandsTest, ARoundIsOneKindOfGameAndAResentUploadHasTheFirstAnswer) {
     const std::string code = Gather(0, 4);
     const Bytes late = server.NewRegisteredPlayer();
     EXPECT_TRUE(Join(late, code).Okay());
@@ -538,6 +538,15 @@ TEST_F(KnockoutCommandsTest, AResentJoinOrUploadHasTheFirstAnswer) {
 
     GameClient client(server, late);
     const ServedGame game = client.Start(kKnockoutGames, GameRequest(code, false));
+    // Everybody in a round plays the same kind of game, practices too.
+    for (const Bytes& other : {players.at(0), players.at(3)}) {
+        for (const bool practice : {false, true}) {
+            const ServedGame same =
+                GameClient(server, other).Create(kKnockoutGames, GameRequest(code, practice));
+            EXPECT_EQ(std::pair(same.style, same.questionCount),
+                      std::pair(game.style, game.questionCount));
+        }
+    }
     const UploadResult first = client.Upload(game, 3);
     EXPECT_EQ(client.Upload(game, 3), first);
     EXPECT_THAT(State(late, code).results, SizeIs(5));
