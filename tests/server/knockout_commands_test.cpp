@@ -228,11 +228,13 @@ Bytes StateRequest(const std::string& code, int namesHeld = kNoNamesHeld, int co
     return ElementWriter().MyString(code).U8(namesHeld).U16(counter).U16(bytesHeld).Close();
 }
 
+/// A list reply: the codes shown, and the invitation.
 struct Listing {
     std::vector<std::string> codes;
     std::optional<std::string> invitation;
 };
 
+/// A server called directly, by as many registered players as a test needs.
 class KnockoutCommandsTest : public ::testing::Test {
 protected:
     std::string Create(const Bytes& user, const Bytes& request = CreateRequest(0)) {
@@ -621,6 +623,7 @@ TEST_F(KnockoutCommandsTest, ThirtyPlayersPlayToAWinnerAndTheGameAgreesAtEverySt
     }
 }
 
+/// The server program, reached over sockets.
 class KnockoutProgramTest : public ::testing::Test, protected ServerProcess {
 protected:
     ~KnockoutProgramTest() override {
