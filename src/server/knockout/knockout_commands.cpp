@@ -30,13 +30,12 @@ constexpr std::size_t kLongestDescription = 24;
 /// Longer than any name that the registration form takes.
 constexpr std::size_t kLongestName = 24;
 constexpr int kListLength = 8;
-/// Each practice counts where the game shows a byte.
+/// The game is told the practices used in one byte.
 constexpr int kMostPracticesShown = 255;
 constexpr int kMostPracticesCounted = 1'000'000;
 /// New matches from one address. A class shares one.
 constexpr int kMatchesAnHour = 200;
 constexpr std::chrono::days kIdleLifetime{400};
-constexpr int kCounterValues = 65'535;
 /// The four mixed trainings: each round asks about one of their topics.
 constexpr std::array<int, 4> kRoundTrainings = {2, 3, 6, 7};
 
