@@ -531,6 +531,27 @@ TEST_F(KnockoutCommandsTest, ADeletedAccountLeavesItsResultsUnderANeutralName) {
     EXPECT_EQ(follower.Poll(server, players.at(0), code).namesEcho, 3);
 }
 
+TEST_F(KnockoutCommandsTest, TheChangeCounterWrapsPastZeroAndStillTellsWhoHoldsOldNames) {
+    const std::string code = Gather(1, 3);
+    server.Context().Data().Run("UPDATE knockout_matches SET changes = 65533");
+    const int before = State(players.at(0), code).counter;
+    EXPECT_EQ(before, 65533);
+    server.DeletePlayer(players.at(2));
+    const int renamed = State(players.at(0), code).counter;
+    EXPECT_EQ(renamed, 65534);
+    ASSERT_TRUE(Join(server.NewRegisteredPlayer(), code, "New").Okay());
+    ASSERT_TRUE(Join(server.NewRegisteredPlayer(), code, "Newer").Okay());
+    EXPECT_EQ(State(players.at(0), code).counter, 1);
+
+    // Who polled after the name was replaced gets the new names alone; who polled before, all.
+    const MatchReply after = State(players.at(0), code, 3, renamed);
+    EXPECT_EQ(after.namesEcho, 3);
+    EXPECT_THAT(after.names, ElementsAre("New", "Newer"));
+    const MatchReply stale = State(players.at(0), code, 3, before);
+    EXPECT_EQ(stale.namesEcho, kNoNamesHeld);
+    EXPECT_THAT(stale.names, ElementsAre("P0", "P1", "Player 3", "New", "Newer"));
+}
+
 TEST_F(KnockoutCommandsTest, ARoundIsOneKindOfGameAndAResentUploadHasTheFirstAnswer) {
     const std::string code = Gather(0, 4);
     const Bytes late = server.NewRegisteredPlayer();
