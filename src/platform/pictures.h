@@ -39,7 +39,10 @@ public:
     void SetPixel(int x, int y, std::uint32_t argb) { pixels_.at(Index(x, y)) = argb; }
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    std::size_t Index(int x, int y) const {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)) +
+               static_cast<std::size_t>(x);
+    }
 
     int width_;
     int height_;
