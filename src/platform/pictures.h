@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ public:
 
 private:
     std::size_t Index(int x, int y) const {
+        // A coordinate outside the picture would land on a neighbouring row.
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+            throw std::out_of_range("pixel outside the picture");
+        }
         return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)) +
                static_cast<std::size_t>(x);
     }
