@@ -149,3 +149,164 @@ TEST(Knockout, ThirtyPlayersPlayToTheEndAndTheGameAgreesWithTheServerAtEveryStep
 
 }  // namespace
 }  // namespace quorvex::test
+
+namespace quorvex::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// Taps the topmost button with that caption, and not a title or a button under a dialog.
+void TapTopButton(Journey& game, const std::string& caption) {
+    const ui::Component* top = nullptr;
+    for (const ui::Component* component : game.FindAll(caption)) {
+        if (component->HasTapHandler()) {
+            top = component;
+        }
+    }
+    ASSERT_NE(top, nullptr) << "No button \"" << caption << "\" " << game;
+    game.Tap(*top);
+}
+
+void Acknowledge(Journey& game, const std::string& message) {
+    EXPECT_TRUE(game.Shows(message)) << "No \"" << message << "\" " << game;
+    game.Tap("Okay");
+}
+
+/// Opens the join screen from the list, and joins with what is typed.
+void JoinByCode(Journey& game, const std::string& typed) {
+    if (!game.Shows("Join Code")) {
+        OpenMatches(game);
+        TapTopButton(game, "Join");
+    }
+    game.Fill(0, typed);
+    TapTopButton(game, "Join");
+}
+
+TEST(Knockout, TiesLateJoinersAFullMatchAndBadCodes) {
+    Journey game;
+    LogInAs(game, "Ann");
+    OpenMatches(game);
+    game.Tap("Create");
+    game.Fill(0, "Ties");
+    game.Tap("Yes");
+    game.Tap("No");
+    game.Tap("Create");
+    std::vector<std::string> texts = game.Texts();
+    std::string code = *std::next(std::ranges::find(texts, "Join Code:"));
+    std::erase(code, ' ');
+    game.Tap("Continue");
+    game.Advance(QX_Knockout_Match::kFirstDisplayDelay);
+    // Ann only watches.
+    EXPECT_TRUE(game.Shows("0 of 5")) << game;
+    EXPECT_FALSE(game.Shows("Your Round:")) << game;
+    EXPECT_FALSE(game.Shows("Play")) << game;
+
+    std::vector<std::unique_ptr<Classmate>> classmates;
+    for (const char* name : {"Ben", "Cy", "Dee", "Eve", "Fay", "Gus"}) {
+        classmates.push_back(std::make_unique<Classmate>(game, name));
+    }
+    for (int other = 0; other < 3; ++other) {
+        ASSERT_EQ(classmates[other]->Join(code), RC::OKAY);
+    }
+    // Ben and Cy tie; the later result ranks lower.
+    classmates[0]->Play(code, 3);
+    classmates[1]->Play(code, 3);
+    classmates[2]->Play(code, 5);
+    game.Advance(kPoll);
+    std::vector<ShownRow> rows = Scoreboard();
+    ASSERT_EQ(rows.size(), 3U) << game;
+    EXPECT_EQ(rows[0].name, "Dee");
+    EXPECT_EQ(rows[1].score, rows[2].score);
+    EXPECT_EQ(rows[1], (ShownRow{"Ben", rows[1].score, ""}));
+    EXPECT_EQ(rows[2], (ShownRow{"Cy", rows[1].score, "out"}));
+    game.Tap("Next page");
+    EXPECT_EQ(Ranking(), (std::vector<std::string>{"Ben", "Dee"}));
+
+    // A late joiner starts in round 1, and a lower score there sends Cy on after all.
+    ASSERT_EQ(classmates[3]->Join(code), RC::OKAY);
+    classmates[3]->Play(code, 1);
+    game.Advance(kPoll);
+    EXPECT_EQ(Ranking(), (std::vector<std::string>{"Ben", "Dee", "Cy"}));
+    game.Tap("Previous page");
+    EXPECT_EQ(Scoreboard().back(), (ShownRow{"Eve", Scoreboard().back().score, "out"}));
+
+    ASSERT_EQ(classmates[4]->Join(code), RC::OKAY);
+    EXPECT_EQ(classmates[5]->Join(code), RC::FULL);
+    game.Advance(kPoll);
+    EXPECT_TRUE(game.Shows("5 of 5")) << game;
+
+    JoinByCode(game, code);
+    Acknowledge(game, "Sorry, this Match is full!");
+    EXPECT_THAT(game.Entries(), ElementsAre(code));
+    JoinByCode(game, "abcd efgh");
+    Acknowledge(game, "Join-Code must be 12 letters");
+    JoinByCode(game, "zzzz-zzzz-zzzz");
+    Acknowledge(game, "Cannot find Join-Code!");
+    EXPECT_TRUE(game.Shows("Join Match")) << game;
+    EXPECT_THAT(game.Entries(), ElementsAre("zzzz-zzzz-zzzz"));
+}
+
+TEST(Knockout, InvitationsToCopiesAreJoinedOrIgnoredAndRemoveAllHidesUntilARejoin) {
+    Journey game;
+    LogInAs(game, "Ann");
+    Classmate ben(game, "Ben");
+    const std::string club = ben.Create("Chess club");
+
+    JoinByCode(game, club.substr(0, 4) + " " + club.substr(4, 4) + " " + club.substr(8));
+    game.Advance(QX_Knockout_Match::kFirstDisplayDelay);
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Chess club", "2 of 5", "(0 of 1)"})) << game;
+    EXPECT_FALSE(game.Shows("Copy")) << "only the creator copies " << game;
+    game.Tap("Practice");
+    PlayGame(game, {.rightCount = 2});
+    game.Tap("Play");
+    PlayGame(game, {.rightCount = 3});
+
+    const std::string copy = ben.Copy(club);
+    OpenMatches(game);
+    EXPECT_THAT(game.Texts(),
+                IsSupersetOf(std::vector<std::string>{"Matches Copied", copy, "Chess club"}))
+        << game;
+    TapTopButton(game, "Join");
+    game.Advance(QX_Knockout_Match::kFirstDisplayDelay);
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Chess club", "2 of 5"})) << game;
+    EXPECT_TRUE(game.Shows(copy.substr(0, 4) + " " + copy.substr(4, 4) + " " + copy.substr(8)))
+        << game;
+    EXPECT_EQ(Scoreboard()[0].score, "-") << "a copy starts without scores";
+
+    const std::string second = ben.Copy(club);
+    OpenMatches(game);
+    EXPECT_TRUE(game.Shows(second)) << game;
+    TapTopButton(game, "Ignore");
+    EXPECT_FALSE(game.Shows("Matches Copied")) << game;
+    EXPECT_EQ(game.FindAll("Chess club").size(), 2U) << game;
+
+    // Ann's own match she may copy, and the copy opens at once.
+    const std::string own = CreateMatch(game, "Quiz night");
+    game.Tap("Continue");
+    game.Tap("Copy");
+    EXPECT_TRUE(game.Shows("Copy Match")) << game;
+    game.Tap("Yes");
+    EXPECT_TRUE(game.Shows("Quiz night")) << game;
+    EXPECT_FALSE(game.Shows(own.substr(0, 4) + " " + own.substr(4, 4) + " " + own.substr(8)))
+        << game;
+
+    OpenMatches(game);
+    EXPECT_EQ(game.FindAll("Quiz night").size(), 2U) << game;
+    TapTopButton(game, "Remove All");
+    EXPECT_TRUE(game.Shows("This will remove all your Matches")) << game;
+    TapTopButton(game, "Remove All");
+    EXPECT_TRUE(game.Shows("No Games yet!")) << game;
+    EXPECT_FALSE(game.Shows("Remove All")) << game;
+
+    // Joining again brings back the place and its results.
+    JoinByCode(game, club);
+    EXPECT_TRUE(game.Shows("2 of 5")) << game;
+    EXPECT_TRUE(game.Shows("Waiting for others players to catch up...")) << game;
+    EXPECT_NE(Scoreboard()[0].score, "-") << game;
+    OpenMatches(game);
+    EXPECT_EQ(game.FindAll("Chess club").size(), 1U) << game;
+}
+
+}  // namespace
+}  // namespace quorvex::test
