@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "support/scripted_peer.h"
+
 namespace quorvex::test {
 namespace {
 
@@ -306,6 +308,95 @@ TEST(Knockout, InvitationsToCopiesAreJoinedOrIgnoredAndRemoveAllHidesUntilARejoi
     EXPECT_NE(Scoreboard()[0].score, "-") << game;
     OpenMatches(game);
     EXPECT_EQ(game.FindAll("Chess club").size(), 1U) << game;
+}
+
+}  // namespace
+}  // namespace quorvex::test
+
+namespace quorvex::test {
+namespace {
+
+/// The elements of a stream, as `mischief::EditElements` hands them over.
+Bytes ElementsOf(ElementWriter& writer) {
+    const Bytes stream = writer.Close();
+    return Bytes(stream.begin() + G::BE_HEADER_LENGTH, stream.end() - G::CRC_LENGTH_IN_BYTES);
+}
+
+std::size_t Sent(Journey& game, int commandId) {
+    return static_cast<std::size_t>(
+        std::ranges::count(game.Peer().requests, commandId, &PeerRequest::commandId));
+}
+
+TEST(Knockout, WhatComesTooLateOrTwiceIsDropped) {
+    Journey game;
+    game.Peer();
+    LogInAs(game, "Ann");
+    std::vector<std::unique_ptr<Classmate>> classmates;
+    for (const char* name : {"Ben", "Cy", "Dee"}) {
+        classmates.push_back(std::make_unique<Classmate>(game, name));
+    }
+    const std::string code = classmates[0]->Create("Late replies");
+    JoinByCode(game, code);
+    game.Advance(QX_Knockout_Match::kFirstDisplayDelay);
+
+    // A second tap on Play while the game is on its way creates no second game.
+    game.Peer().SpoilCommand(CID::QX_KNOCKOUT_GQ_CREATE, mischief::Stall());
+    game.Tap("Play");
+    game.Tap("Play");
+    game.Peer().Release();
+    game.Settle();
+    EXPECT_EQ(Sent(game, CID::QX_KNOCKOUT_GQ_CREATE), 1U);
+    PlayGame(game);
+    for (const auto& classmate : classmates) {
+        if (classmate != classmates[0]) {
+            ASSERT_EQ(classmate->Join(code), RC::OKAY);
+        }
+        classmate->Play(code, 2);
+    }
+    game.Advance(kPoll);
+    ASSERT_TRUE(game.Shows("Round 1/2")) << game;
+
+    // A poll that is answered after the player has left does not bring the page back, and a
+    // round chosen meanwhile is not shown at the next opening.
+    game.Peer().SpoilCommand(CID::QX_KNOCKOUT_MATCH, mischief::Stall());
+    game.Advance(kPoll);
+    game.Tap("Next page");
+    game.Tap("Back arrow");
+    game.Peer().Release();
+    game.Settle();
+    EXPECT_TRUE(game.Shows("Knockout Matches")) << game;
+    EXPECT_FALSE(game.Shows("Players: ")) << game;
+    game.Tap("Late replies");
+    EXPECT_TRUE(game.Shows("Round 1/2")) << game;
+    EXPECT_EQ(Ranking().size(), 4U);
+
+    // Only the first eight of a longer list show.
+    game.Peer().SpoilCommand(CID::QX_KNOCKOUT_LIST, mischief::EditElements([](Bytes& elements) {
+                                 ElementWriter list;
+                                 list.MB(true).U8(9);
+                                 for (int match = 1; match <= 9; ++match) {
+                                     list.MyString(std::string(12, static_cast<char>('A' + match)))
+                                         .MyString("Match " + std::to_string(match));
+                                 }
+                                 elements = ElementsOf(list.MB(false));
+                             }));
+    OpenMatches(game);
+    EXPECT_TRUE(game.Shows("Match 8")) << game;
+    EXPECT_FALSE(game.Shows("Match 9")) << game;
+
+    // A code of another game gets its notice, with the join screen behind it.
+    game.Peer().SpoilCommand(
+        CID::QX_KNOCKOUT_JOIN, mischief::EditElements([](Bytes& elements) {
+            ElementWriter other;
+            elements = ElementsOf(other.MB(true).MyString("Quiz Town").MyString("Challenges"));
+        }));
+    JoinByCode(game, code);
+    EXPECT_THAT(game.Texts(),
+                IsSupersetOf({"Incorrect Join", "- Open Quiz Town", "- Go to Challenges"}))
+        << game;
+    EXPECT_TRUE(game.Shows("Join Code")) << game;
+    game.Tap("Okay");
+    EXPECT_THAT(game.Entries(), ElementsAre(code));
 }
 
 }  // namespace
