@@ -401,3 +401,58 @@ TEST(Knockout, WhatComesTooLateOrTwiceIsDropped) {
 
 }  // namespace
 }  // namespace quorvex::test
+
+namespace quorvex::test {
+namespace {
+
+TEST(Knockout, TheCreateFormSendsWhatItShowsAndStartsAfreshEachTime) {
+    Journey game;
+    game.Peer();
+    LogInAs(game, "Ann");
+    OpenMatches(game);
+    game.Tap("Create");
+    game.Fill(0, " \t ");
+    TapTopButton(game, "Create");
+    Acknowledge(game, "Description is required!");
+
+    game.Fill(0, " Year 5 maths quiz night!s");
+    EXPECT_THAT(game.Entries(), ElementsAre(" Year 5 maths quiz night"));
+    for (const auto& [from, to] : {std::pair("5", "30"), std::pair("Yes", "No"),
+                                   std::pair("Easy", "Hard"), std::pair("3", "Unlimited")}) {
+        game.Tap(from);
+        game.Tap(to);
+    }
+    TapTopButton(game, "Create");
+    ASSERT_TRUE(game.Shows("Match Created!")) << game;
+    EXPECT_FALSE(game.Shows("Back arrow")) << game;
+
+    const auto sent =
+        std::ranges::find(game.Peer().requests, CID::QX_KNOCKOUT_CREATE, &PeerRequest::commandId);
+    ASSERT_NE(sent, game.Peer().requests.end());
+    ElementReader request;
+    ASSERT_FALSE(request.Setup(sent->data));
+    EXPECT_EQ(request.U8(), 3);
+    EXPECT_EQ(request.U8(), 2);
+    EXPECT_EQ(request.U8(), 0);
+    EXPECT_FALSE(request.MB());
+    EXPECT_EQ(request.MyString(), " Year 5 maths quiz night");
+    EXPECT_EQ(request.MyString(), "Ann");
+    ElementReader now;
+    ASSERT_FALSE(now.Setup(request.BE()));
+    EXPECT_LE(now.U8(), 31);
+    EXPECT_LE(now.U8(), 11) << "months count from 0";
+    for (int part = 0; part < 3; ++part) {
+        now.U8();
+    }
+    EXPECT_FALSE(now.Finished());
+    EXPECT_FALSE(request.Finished());
+
+    game.Tap("Home");
+    OpenMatches(game);
+    game.Tap("Create");
+    EXPECT_THAT(game.Entries(), ElementsAre(""));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"5", "Yes", "Easy", "3"})) << game;
+}
+
+}  // namespace
+}  // namespace quorvex::test
