@@ -10,7 +10,6 @@
 namespace quorvex {
 namespace {
 
-constexpr std::string_view CN = "QX_Knockout_Match";
 /// Room between the scoreboard and its frame.
 constexpr double kFrameMargin = 40;
 
@@ -58,7 +57,7 @@ void Match_Knockout::Hiding() {
     scores_->Hiding();
 }
 
-QX_Knockout_Match::QX_Knockout_Match() : Screen(CN) {
+QX_Knockout_Match::QX_Knockout_Match() : Screen("QX_Knockout_Match") {
     Add(TBC({.gap = 30},
             Make<Match_Title>().Keep(Match_Title_),  //
             Make<Match_Knockout>().Keep(Match_Knockout_),

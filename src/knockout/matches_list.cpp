@@ -100,7 +100,7 @@ void Matches_List_Display::NLI() {
     SetState(kNotLoggedIn);
 }
 
-Matches_List::Matches_List() : Screen(CN) {
+Matches_List::Matches_List() : Screen("Matches_List") {
     Add(TBC({.gap = 40},  //
             Make<Matches_List_Display>().Keep(display_),
             HB({.verticalAlign = Middle, .gap = 80},  //
