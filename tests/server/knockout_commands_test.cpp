@@ -228,11 +228,13 @@ Bytes StateRequest(const std::string& code, int namesHeld = kNoNamesHeld, int co
     return ElementWriter().MyString(code).U8(namesHeld).U16(counter).U16(bytesHeld).Close();
 }
 
+/// A list reply: the codes shown, and the invitation.
 struct Listing {
     std::vector<std::string> codes;
     std::optional<std::string> invitation;
 };
 
+/// A server called directly, by as many registered players as a test needs.
 class KnockoutCommandsTest : public ::testing::Test {
 protected:
     std::string Create(const Bytes& user, const Bytes& request = CreateRequest(0)) {
@@ -333,6 +335,7 @@ TEST_F(KnockoutCommandsTest, CreatingGivesAFreshCodeAndAFirstPlace) {
         {CreateRequest(0, 4), "practices"},
         {CreateRequest(0, 1, true, "  "), "blank description"},
         {CreateRequest(0, 1, true, std::string(25, 'a')), "long description"},
+        {CreateRequest(0, 1, true, "Class\n3B"), "control character"},
     };
     for (const auto& [request, what] : refused) {
         EXPECT_EQ(server.Call(ann, CID::QX_KNOCKOUT_CREATE, request).status, G::BC_RESPONSE_BAD_CD)
@@ -340,6 +343,16 @@ TEST_F(KnockoutCommandsTest, CreatingGivesAFreshCodeAndAFirstPlace) {
     }
     EXPECT_EQ(server.Call(server.NewPlayer(), CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).returnCode,
               RC::BAD);
+    // One address may create so many matches an hour: a class, not a flood.
+    int created = 3;
+    while (server.Call(ann, CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).Okay()) {
+        ++created;
+    }
+    EXPECT_EQ(created, 200);
+    EXPECT_EQ(server.Call(ann, CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).returnCode,
+              RC::REQUEST_LIMIT);
+    server.Advance(std::chrono::hours(1));
+    EXPECT_TRUE(server.Call(ann, CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).Okay());
 }
 
 TEST_F(KnockoutCommandsTest, JoiningRefusesBadCodesFullAndEndedMatchesButRestoresAPlace) {
@@ -394,13 +407,19 @@ TEST_F(KnockoutCommandsTest, TheCreatorCopiesTenTimesAndTheOthersAreInvited) {
     EXPECT_EQ(State(players.at(1), code).copyAllowed, false);
     ASSERT_EQ(Play(players.at(1), code, 3).returnCode, RC::OKAY);
 
+    // Copies of the copies count towards the ten.
     std::vector<std::string> copies;
     for (int copy = 0; copy < G::DBM_COPY_COUNT_MAXIMUM; ++copy) {
-        ElementReader data = server.Call(players.at(0), CID::QX_KNOCKOUT_COPY, copyRequest).data;
-        copies.push_back(data.MyString());
+        const std::string& source = copy < 5 ? code : copies.front();
+        const Bytes request = ElementWriter().MyString(source).MyString("P0").Close();
+        copies.push_back(
+            server.Call(players.at(0), CID::QX_KNOCKOUT_COPY, request).data.MyString());
     }
-    EXPECT_EQ(server.Call(players.at(0), CID::QX_KNOCKOUT_COPY, copyRequest).returnCode,
-              RC::COPY_TOO_MUCH);
+    for (const std::string& source : {code, copies.back()}) {
+        const Bytes request = ElementWriter().MyString(source).MyString("P0").Close();
+        EXPECT_EQ(server.Call(players.at(0), CID::QX_KNOCKOUT_COPY, request).returnCode,
+                  RC::COPY_TOO_MUCH);
+    }
 
     // Every copy has all the players in their places, and no results.
     const MatchReply copied = State(players.at(2), copies.front());
@@ -474,7 +493,8 @@ TEST_F(KnockoutCommandsTest, TheMatchReplyCarriesOnlyWhatTheCallerLacks) {
 
     // A new player and a new result: only those come.
     const Bytes late = server.NewRegisteredPlayer();
-    EXPECT_TRUE(Join(late, code, "Late").Okay());
+    EXPECT_TRUE(Join(late, code, " La\x01te\t").Okay());
+    EXPECT_EQ(StandingOf(late, code), (Standing{4, G::DBM_STATUS_PLAYING, 0, 0, 0, 3}));
     const int score = Play(players.at(2), code, 4).score;
     const MatchReply news = State(players.at(2), code, 4, full.counter, 10);
     EXPECT_EQ(news.namesEcho, 4);
@@ -511,7 +531,28 @@ TEST_F(KnockoutCommandsTest, ADeletedAccountLeavesItsResultsUnderANeutralName) {
     EXPECT_EQ(follower.Poll(server, players.at(0), code).namesEcho, 3);
 }
 
-TEST_F(KnockoutCommandsTest, AResentJoinOrUploadHasTheFirstAnswer) {
+TEST_F(KnockoutCommandsTest, TheChangeCounterWrapsPastZeroAndStillTellsWhoHoldsOldNames) {
+    const std::string code = Gather(1, 3);
+    server.Context().Data().Run("UPDATE knockout_matches SET changes = 65533");
+    const int before = State(players.at(0), code).counter;
+    EXPECT_EQ(before, 65533);
+    server.DeletePlayer(players.at(2));
+    const int renamed = State(players.at(0), code).counter;
+    EXPECT_EQ(renamed, 65534);
+    ASSERT_TRUE(Join(server.NewRegisteredPlayer(), code, "New").Okay());
+    ASSERT_TRUE(Join(server.NewRegisteredPlayer(), code, "Newer").Okay());
+    EXPECT_EQ(State(players.at(0), code).counter, 1);
+
+    // Who polled after the name was replaced gets the new names alone; who polled before, all.
+    const MatchReply after = State(players.at(0), code, 3, renamed);
+    EXPECT_EQ(after.namesEcho, 3);
+    EXPECT_THAT(after.names, ElementsAre("New", "Newer"));
+    const MatchReply stale = State(players.at(0), code, 3, before);
+    EXPECT_EQ(stale.namesEcho, kNoNamesHeld);
+    EXPECT_THAT(stale.names, ElementsAre("P0", "P1", "Player 3", "New", "Newer"));
+}
+
+TEST_F(KnockoutCommandsTest, ARoundIsOneKindOfGameAndAResentUploadHasTheFirstAnswer) {
     const std::string code = Gather(0, 4);
     const Bytes late = server.NewRegisteredPlayer();
     EXPECT_TRUE(Join(late, code).Okay());
@@ -520,6 +561,15 @@ TEST_F(KnockoutCommandsTest, AResentJoinOrUploadHasTheFirstAnswer) {
 
     GameClient client(server, late);
     const ServedGame game = client.Start(kKnockoutGames, GameRequest(code, false));
+    // Everybody in a round plays the same kind of game, practices too.
+    for (const Bytes& other : {players.at(0), players.at(3)}) {
+        for (const bool practice : {false, true}) {
+            const ServedGame same =
+                GameClient(server, other).Create(kKnockoutGames, GameRequest(code, practice));
+            EXPECT_EQ(std::pair(same.style, same.questionCount),
+                      std::pair(game.style, game.questionCount));
+        }
+    }
     const UploadResult first = client.Upload(game, 3);
     EXPECT_EQ(client.Upload(game, 3), first);
     EXPECT_THAT(State(late, code).results, SizeIs(5));
@@ -594,6 +644,7 @@ TEST_F(KnockoutCommandsTest, ThirtyPlayersPlayToAWinnerAndTheGameAgreesAtEverySt
     }
 }
 
+/// The server program, reached over sockets.
 class KnockoutProgramTest : public ::testing::Test, protected ServerProcess {
 protected:
     ~KnockoutProgramTest() override {

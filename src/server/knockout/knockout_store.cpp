@@ -7,14 +7,13 @@
 namespace quorvex::server {
 namespace {
 
-constexpr int kCounterValues = 65'535;
 /// A fresh code is almost never taken; running out of tries means something else is wrong.
 constexpr int kCodeTries = 20;
 constexpr int kLetterCount = 26;
 
 constexpr const char* kMatchColumns =
     "id, code, creator, description, maximum_players, difficulty, practices_allowed, seed, "
-    "copies, changes, names_changed, gone";
+    "changes, names_changed, gone, coalesce(family, id)";
 
 std::string FreshCode(RandomSource& random) {
     std::string code;
@@ -41,6 +40,7 @@ KnockoutStore::KnockoutStore(Context& context) : database_(context.Data()) {
             difficulty INTEGER NOT NULL,
             practices_allowed INTEGER NOT NULL,
             seed INTEGER NOT NULL,
+            family INTEGER,
             copies INTEGER NOT NULL DEFAULT 0,
             changes INTEGER NOT NULL DEFAULT 1,
             names_changed INTEGER NOT NULL DEFAULT 0,
@@ -97,8 +97,8 @@ std::optional<Match> KnockoutStore::Find(std::string_view code) {
     return row ? std::optional(ToMatch(*row)) : std::nullopt;
 }
 
-Match KnockoutStore::Add(PlayerId creator, const MatchRules& rules, RandomSource& random,
-                         Time now) {
+Match KnockoutStore::Add(PlayerId creator, const MatchRules& rules, RandomSource& random, Time now,
+                         std::optional<std::int64_t> family) {
     for (int attempt = 0; attempt < kCodeTries; ++attempt) {
         const std::string code = FreshCode(random);
         if (Find(code)) {
@@ -108,9 +108,10 @@ Match KnockoutStore::Add(PlayerId creator, const MatchRules& rules, RandomSource
         const auto seed = static_cast<std::int64_t>(random.Seed() >> 1);
         database_.Run(
             "INSERT INTO knockout_matches (code, creator, description, maximum_players, "
-            "difficulty, practices_allowed, seed, touched) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+            "difficulty, practices_allowed, seed, family, touched) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {code, creator, rules.description, rules.maximumPlayers, rules.difficulty,
-             rules.practicesAllowed, seed, now});
+             rules.practicesAllowed, seed, family, now});
         return Find(code).value();
     }
     throw std::runtime_error("no free join code");
@@ -121,8 +122,13 @@ void KnockoutStore::Touch(std::int64_t match, Time now) {
                   {now, match});
 }
 
-void KnockoutStore::CountCopy(std::int64_t match) {
-    database_.Run("UPDATE knockout_matches SET copies = copies + 1 WHERE id = ?", {match});
+void KnockoutStore::CountCopy(std::int64_t family) {
+    database_.Run("UPDATE knockout_matches SET copies = copies + 1 WHERE id = ?", {family});
+}
+
+int KnockoutStore::CopiesOf(std::int64_t family) {
+    return static_cast<int>(
+        database_.Number("SELECT copies FROM knockout_matches WHERE id = ?", {family}));
 }
 
 void KnockoutStore::EndIdleMatches(Time before) {
@@ -271,10 +277,10 @@ Match KnockoutStore::ToMatch(const Row& row) const {
                       .difficulty = row.Int(5),
                       .practicesAllowed = row.Int(6)},
             .seed = static_cast<std::uint64_t>(row.Long(7)),
-            .copies = row.Int(8),
-            .changes = row.Long(9),
-            .namesChanged = row.Long(10),
-            .gone = row.Flag(11)};
+            .changes = row.Long(8),
+            .namesChanged = row.Long(9),
+            .gone = row.Flag(10),
+            .family = row.Long(11)};
 }
 
 void KnockoutStore::CountInvitationChange(PlayerId player) {

@@ -34,13 +34,14 @@ struct Match {
     MatchRules rules;
     /// Gives each round its style and number of questions.
     std::uint64_t seed = 0;
-    int copies = 0;
     /// Counts every change that a player can see, from 1.
     std::int64_t changes = 1;
     /// The change at which a name was last replaced, or 0.
     std::int64_t namesChanged = 0;
     /// Nothing of it is left but its code.
     bool gone = false;
+    /// The first match, from which this one was copied, directly or through other copies.
+    std::int64_t family = 0;
 };
 
 /// A place in a match, by joining order.
@@ -73,11 +74,14 @@ public:
     explicit KnockoutStore(Context& context);
 
     std::optional<Match> Find(std::string_view code);
-    /// Under a fresh code.
-    Match Add(PlayerId creator, const MatchRules& rules, RandomSource& random, Time now);
+    /// Under a fresh code; a copy belongs to the family of the match that it copies.
+    Match Add(PlayerId creator, const MatchRules& rules, RandomSource& random, Time now,
+              std::optional<std::int64_t> family = std::nullopt);
     /// Counts a change that players can see.
     void Touch(std::int64_t match, Time now);
-    void CountCopy(std::int64_t match);
+    /// Copies are counted for the whole family, on its first match.
+    void CountCopy(std::int64_t family);
+    int CopiesOf(std::int64_t family);
     /// Leaves only the codes of matches that nobody has touched since `before`.
     void EndIdleMatches(Time before);
 
@@ -117,6 +121,8 @@ private:
     Database& database_;
 };
 
+/// The values that a change counter takes on the wire.
+inline constexpr int kCounterValues = 65'535;
 /// What a change counter sends: it runs from 1 to 65535, then from 1 again.
 int SentCounter(std::int64_t changes);
 
