@@ -65,12 +65,6 @@ TEST(Knockout, FivePlayersPlayDownToAWinner) {
     EXPECT_EQ(classmates[0]->Poll(code).status, G::DBM_STATUS_OUT);
 }
 
-}  // namespace
-}  // namespace quorvex::test
-
-namespace quorvex::test {
-namespace {
-
 /// The last round in which the game's copy of the match holds the player, and whether the player
 /// has a result there.
 std::pair<int, bool> HeldStanding(int player) {
@@ -148,12 +142,6 @@ TEST(Knockout, ThirtyPlayersPlayToTheEndAndTheGameAgreesWithTheServerAtEveryStep
     EXPECT_TRUE(final.Winner(true, static_cast<int>(winner - standings.begin())));
     EXPECT_EQ(std::ranges::count(standings, G::DBM_STATUS_OUT, &Standing::status), 29);
 }
-
-}  // namespace
-}  // namespace quorvex::test
-
-namespace quorvex::test {
-namespace {
 
 using testing::Contains;
 using testing::Not;
@@ -310,12 +298,6 @@ TEST(Knockout, InvitationsToCopiesAreJoinedOrIgnoredAndRemoveAllHidesUntilARejoi
     EXPECT_EQ(game.FindAll("Chess club").size(), 1U) << game;
 }
 
-}  // namespace
-}  // namespace quorvex::test
-
-namespace quorvex::test {
-namespace {
-
 /// The elements of a stream, as `mischief::EditElements` hands them over.
 Bytes ElementsOf(ElementWriter& writer) {
     const Bytes stream = writer.Close();
@@ -397,17 +379,41 @@ TEST(Knockout, WhatComesTooLateOrTwiceIsDropped) {
     EXPECT_TRUE(game.Shows("Join Code")) << game;
     game.Tap("Okay");
     EXPECT_THAT(game.Entries(), ElementsAre(code));
+
+    // Ann's own match, copied too often; then a match that has gone.
+    OpenMatches(game);
+    CreateMatch(game, "Copied out");
+    game.Tap("Continue");
+    game.Peer().SpoilCommand(CID::QX_KNOCKOUT_COPY, mischief::ReturnCode(RC::COPY_TOO_MUCH));
+    game.Tap("Copy");
+    game.Tap("Yes");
+    EXPECT_THAT(game.Texts(),
+                IsSupersetOf({"Cannot copy Match!", "Sorry... you've copied that match",
+                              "10 times! Please create a new one!"}))
+        << game;
+    game.Tap("Okay");
+    EXPECT_TRUE(game.Shows("Copied out")) << game;
+
+    game.Peer().SpoilCommand(CID::QX_KNOCKOUT_MATCH, mischief::ReturnCode(RC::FBM));
+    OpenMatches(game);
+    game.Tap("Late replies");
+    EXPECT_FALSE(game.Shows("Players: ")) << game;
+    Acknowledge(game, "Sorry, that Match doesn't exists anymore!");
+    EXPECT_TRUE(game.Shows("Welcome!")) << game;
 }
-
-}  // namespace
-}  // namespace quorvex::test
-
-namespace quorvex::test {
-namespace {
 
 TEST(Knockout, TheCreateFormSendsWhatItShowsAndStartsAfreshEachTime) {
     Journey game;
     game.Peer();
+    OpenMatches(game);
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Please Login to", "Join or Create!"})) << game;
+    EXPECT_FALSE(game.Shows("Remove All")) << game;
+    EXPECT_EQ(Sent(game, CID::QX_KNOCKOUT_LIST), 0U);
+    for (const char* button : {"Join", "Create"}) {
+        game.Tap(button);
+        Acknowledge(game, "You need to be logged in");
+    }
+
     LogInAs(game, "Ann");
     OpenMatches(game);
     game.Tap("Create");
