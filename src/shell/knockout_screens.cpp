@@ -1,6 +1,9 @@
 #include "game/game_commands.h"
+#include "knockout/match_create.h"
+#include "knockout/match_join.h"
+#include "knockout/match_screen.h"
+#include "knockout/matches_list.h"
 #include "shell/qx.h"
-#include "shell/unbuilt.h"
 
 namespace quorvex {
 namespace {
@@ -31,16 +34,16 @@ std::optional<std::string> ListTitle(int nSSID) {
 ScreenTable KnockoutScreens() {
     const Callback backToKnockouts = [] { s::ssMatches_List(SSID::QX_KNOCKOUT); };
     return {
-        {Kind<Unbuilt>, W::MATCHES_LIST, V::MATCHES_LIST, "ssMatches_List", "Matches List",
+        {Kind<Matches_List>, W::MATCHES_LIST, V::MATCHES_LIST, "ssMatches_List", "Matches List",
          BackTo(W::QX_START_MULTI)},
-        {Kind<Unbuilt>, W::MATCH_JOIN, V::MATCH_JOIN, "ssMatch_Join", "Join Match",
+        {Kind<Match_Join>, W::MATCH_JOIN, V::MATCH_JOIN, "ssMatch_Join", "Join Match",
          BackTo(W::MATCHES_LIST)},
-        {Kind<Unbuilt>, W::MATCH_CREATE_CODE, V::MATCH_CREATE_CODE, "ssMatch_Create_Code",
+        {Kind<Match_Create_Code>, W::MATCH_CREATE_CODE, V::MATCH_CREATE_CODE, "ssMatch_Create_Code",
          "Match Created!"},
-        {Kind<Unbuilt>, W::QX_KNOCKOUT_CREATE, V::QX_KNOCKOUT_CREATE, "ssKnockout_Create",
-         "Create Knockout", backToKnockouts, kUsual, cSC_GQ::QX_Knockout_Set},
-        {Kind<Unbuilt>, W::QX_KNOCKOUT_MATCH, V::QX_KNOCKOUT_MATCH, "ssKnockout_Match", "",
-         backToKnockouts, kUsual, cSC_GQ::QX_Knockout_Set},
+        {Kind<QX_Knockout_Create>, W::QX_KNOCKOUT_CREATE, V::QX_KNOCKOUT_CREATE,
+         "ssKnockout_Create", "Create Knockout", backToKnockouts, kUsual, cSC_GQ::QX_Knockout_Set},
+        {Kind<QX_Knockout_Match>, W::QX_KNOCKOUT_MATCH, V::QX_KNOCKOUT_MATCH, "ssKnockout_Match",
+         "", backToKnockouts, kUsual, cSC_GQ::QX_Knockout_Set},
     };
 }
 
@@ -52,21 +55,21 @@ void QX::ssMatches_List(int nSSID) {
     } else if (const std::optional<std::string> title = ListTitle(*kind)) {
         g_nSSID = kind;
         RowOf(W::MATCHES_LIST).title = *title;
-        OpenWith<Unbuilt>(W::MATCHES_LIST, *kind);
+        OpenWith<Matches_List>(W::MATCHES_LIST, *kind);
     }
 }
 
 void QX::ssMatch_Join(int nSSID, const std::string& szMatch) {
-    OpenWith<Unbuilt>(W::MATCH_JOIN, nSSID, szMatch);
+    OpenWith<Match_Join>(W::MATCH_JOIN, nSSID, szMatch);
 }
 
 void QX::ssMatch_Create_Code(int nSSID, const std::string& szMatch) {
-    OpenWith<Unbuilt>(W::MATCH_CREATE_CODE, nSSID, szMatch);
+    OpenWith<Match_Create_Code>(W::MATCH_CREATE_CODE, nSSID, szMatch);
 }
 
 void QX::ssKnockout_Match(const std::string& szMatch) {
     g_szMatch = szMatch;
-    OpenWith<Unbuilt>(W::QX_KNOCKOUT_MATCH, szMatch);
+    OpenWith<QX_Knockout_Match>(W::QX_KNOCKOUT_MATCH, szMatch);
 }
 
 void QX::ssKnockout_Match_Reload() {
