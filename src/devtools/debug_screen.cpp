@@ -27,7 +27,7 @@ std::string LatestLines(const std::string& log, int count) {
 }  // namespace
 
 Debug::Debug() : Screen("Debug") {
-    Add(TBC_Top({.align = Left, .gap = 30, .padding = Insets(120, 60)},
+    Add(TBC_Top({.align = Left, .gap = 30, .padding = Insets(120, kTitleBarHeight + 60, 120, 0)},
                 HB({.gap = 40},  //
                    PushButton("Clear").OnTap([this] { Clear(); }),
                    PushButton("Speed Test").OnTap([this] { InternetConnectionTest(); })),

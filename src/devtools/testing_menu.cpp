@@ -17,7 +17,7 @@ constexpr int kSecondColumn = 200;
 
 QX_Testing::QX_Testing() : Screen("QX_Testing") {
     Add(TBC_Top(
-        {.padding = Insets(120, 60)},
+        {.padding = Insets(120, kTitleBarHeight + 60, 120, 0)},
         HB({.gap = 300}, VB({.gap = 40}).Keep(columns_[0]), VB({.gap = 40}).Keep(columns_[1]))
             .Keep(vButtons),
         VB().Keep(vTesting).Hidden()));
