@@ -20,7 +20,9 @@ QX_Testing::QX_Testing() : Screen("QX_Testing") {
         {.padding = Insets(120, kTitleBarHeight + 60, 120, 0)},
         HB({.gap = 300}, VB({.gap = 40}).Keep(columns_[0]), VB({.gap = 40}).Keep(columns_[1]))
             .Keep(vButtons),
-        VB().Keep(vTesting).Hidden()));
+        VB({.width = Full, .align = Left, .padding = Insets(300, 0, 0, 0)})
+            .Keep(vTesting)
+            .Hidden()));
 
     commsDOR_ = AddPanel(COMMS_DOR, "Comms DOR", Make<QX_Testing_Comms_DOR>(),
                          &QX_Testing_Comms_DOR::Start);
