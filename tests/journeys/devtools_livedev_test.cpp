@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "devtools/consoles.h"
+#include "devtools/test_overlays.h"
 #include "devtools/test_panel.h"
 #include "foundation/trace.h"
 #include "game/game_commands.h"
@@ -315,7 +316,17 @@ TEST(DeveloperTools, TheDialogPanelRaisesTheFourDialogs) {
     EXPECT_TRUE(game.Shows("We are communicating with server!"));
     game.Tap("GQ Testing");
     EXPECT_TRUE(game.Shows("GQ Testing"));
-    // Neither has a button, so taps go through them; they stay until an alert.
+    // Neither has a button, so taps go through them to what lies beneath; they stay until an
+    // alert.
+    for (const char* text : {"Please Wait!", "GQ Testing"}) {
+        const ui::Component* overlay = game.FindAll(text).back();
+        const ui::Component* hit = game.Stage().HitTest(overlay->StageArea().Centre());
+        for (; hit != nullptr; hit = hit->Parent()) {
+            EXPECT_FALSE(dynamic_cast<const TMS_CWS*>(hit) ||
+                         dynamic_cast<const TMS_GQ_Testing*>(hit))
+                << text;
+        }
+    }
     Back(game);
     EXPECT_TRUE(game.Shows("Please Wait!"));
     OpenPanel(game, "TMS");
@@ -457,6 +468,30 @@ TEST(DeveloperTools, TheSequentialRunPlaysEveryStyleThroughResultsAndReview) {
     game.Advance(5000);
     EXPECT_TRUE(game.Shows("Comms DOR")) << game;
     EXPECT_EQ(Count(game, CID::QX_TESTING_GQ_CREATE), kGames + 1);
+}
+
+TEST(DeveloperTools, TheSequentialRunStartsByItselfAndWrapsAtTheLargestId) {
+    Journey game(kDeveloper);
+    // As the configuration key has Home do it: the defaults, without a visit to the panel.
+    game.App().ssTesting(true, false, false);
+    game.Settle();
+    EXPECT_TRUE(game.Shows("ZimSeq (4000 to 6999) --- 4000")) << game;
+    ASSERT_NO_FATAL_FAILURE(AdvanceUntil(game, CID::QX_TESTING_GQ_CREATE, 2));
+    EXPECT_TRUE(game.Shows("ZimSeq (4000 to 6999) --- 4001")) << game;
+    game.Tap("Cancel Game");
+    EXPECT_TRUE(game.Shows("Comms DOR")) << game;
+
+    OpenPanel(game, "GQ Zimulation");
+    game.Fill(0, "2147483646");
+    game.Fill(1, "99999999999");
+    Forget(game);
+    game.Tap("Sequential");
+    EXPECT_TRUE(game.Shows("ZimSeq (2147483646 to 2147483647) --- 2147483646")) << game;
+    ASSERT_NO_FATAL_FAILURE(AdvanceUntil(game, CID::QX_TESTING_GQ_CREATE, 3));
+    std::vector<int> ids;
+    std::ranges::transform(Sent(game, CID::QX_TESTING_GQ_CREATE), std::back_inserter(ids),
+                           QuestionSet);
+    EXPECT_THAT(ids, testing::ElementsAre(2147483646, 2147483647, 2147483646));
 }
 
 TEST(DeveloperTools, TheArrayRunPlaysTrainingsUnderTheTrainingCommands) {
