@@ -40,10 +40,8 @@ bool Digit(char character) {
 TestPanel::TestPanel(std::string_view className, std::string heading) : CN(className) {
     Add(VB({.gap = 40},
            HB({.verticalAlign = Middle, .gap = 20},  //
-              Button().Keep(bBack).OnTap(ckBack), Text(std::move(heading), {.size = 140}))
-               .Keep(column_)));
-    // The heading row is the first of the column.
-    column_ = dynamic_cast<ui::Box*>(column_->Parent());
+              Button().Keep(bBack).OnTap(ckBack), Text(std::move(heading), {.size = 140})))
+            .Keep(column_));
 }
 
 void TestPanel::Start() {

@@ -62,7 +62,7 @@ void Play_Results::Start(const Callback& cbButtonContinue, bool bGameCorrectSour
     tCorrect->SetText(cGameResults::GetGame_CorrectAndQuestionCount());
 
     // Results that no game left behind, as the developer panels show, have nothing to review.
-    const bool reviewable = cGameCorrect::GetQuestionCount() > 0;
+    const bool reviewable = cGameCorrect::Held();
     cVisible::Set(bViewGameCorrect, reviewable);
     if (cGQ_Simulator::Active() && !bGameCorrectSource && reviewable) {
         simulation_.Single([this] { ckViewGameCorrect(); }, kSimulationDelay);

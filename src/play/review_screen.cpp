@@ -44,7 +44,7 @@ QX_GameCorrect::QX_GameCorrect() : Screen("QX_GameCorrect") {
 }
 
 void QX_GameCorrect::Start() {
-    if (cGameCorrect::GetQuestionCount() == 0) {
+    if (!cGameCorrect::Held()) {
         // No game has been uploaded yet: there is nothing to review.
         ckBack();
         return;
