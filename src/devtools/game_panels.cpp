@@ -1,6 +1,8 @@
 #include "devtools/game_panels.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 #include "devtools/test_game_command.h"
 #include "foundation/application.h"
@@ -65,10 +67,14 @@ QX_Testing_GQ_Dev::QX_Testing_GQ_Dev() : TestPanel("QX_Testing_GQ_Dev", "GQ Dev"
               TestButton("-1", CN, [this] { Change(-1); }),
               TestButton("+1", CN, [this] { Change(+1); })));
     auto bases = HB({.gap = 40});
-    for (std::size_t index = 0; const int nBase : kBases) {
-        bases->Add(TestButton(nBase == 900 ? "900s    " : std::to_string(nBase) + "s   ", CN,
-                              [this, nBase] { Create(nBase); })
-                       .Keep(baseButtons_.at(index++)));
+    // Until the menu first starts the panel, the buttons name the hundreds.
+    constexpr std::array<std::string_view, kBases.size()> hundreds{"700s   ", "800s   ",
+                                                                   "900s    "};
+    for (std::size_t index = 0; index < kBases.size(); ++index) {
+        const int nBase = kBases.at(index);
+        bases->Add(TestButton(std::string(hundreds.at(index)), CN, [this, nBase] {
+                       Create(nBase);
+                   }).Keep(baseButtons_.at(index)));
     }
     AddRow(std::move(bases));
     AddRow(Figures("", {.size = 200}).Keep(idLast));
