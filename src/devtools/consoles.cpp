@@ -6,7 +6,7 @@ namespace quorvex {
 namespace {
 
 constexpr double kButtonHeight = 180;
-constexpr double kLineSize = 66;
+constexpr double kLineSize = 60;
 /// The running text shows its end: this much of it fills the area without running off the stage.
 constexpr std::size_t kShownCharacters = 2600;
 

@@ -12,7 +12,7 @@ namespace quorvex {
 class Debug : public Screen {
 public:
     /// The log's latest lines that the screen has room for.
-    static constexpr int kShownLines = 24;
+    static constexpr int kShownLines = 20;
 
     Debug();
 

@@ -352,7 +352,11 @@ TEST(DeveloperTools, TheDialogPanelRaisesTheFourDialogs) {
 }
 
 TEST(DeveloperTools, TheConsolePanelFillsBothConsoles) {
-    Journey game(kDeveloper);
+    // The widest screen has the least room under the buttons.
+    JourneyOptions wide = kDeveloper;
+    wide.width = 2340;
+    wide.height = 1080;
+    Journey game(wide);
     OpenMenu(game);
     for (const char* panel : {"TMO", "TMO_QM"}) {
         OpenPanel(game, panel);
@@ -366,6 +370,7 @@ TEST(DeveloperTools, TheConsolePanelFillsBothConsoles) {
     EXPECT_EQ(lines.Line(1), "a = 0");
     EXPECT_EQ(lines.Line(TMD::ELEMENT_COUNT - 1), "a = 24");
     EXPECT_FALSE(game.Shows("a = 25"));
+    EXPECT_LE(game.FindAll("a = 24").at(0)->StageArea().Bottom(), lines.StageArea().Bottom());
 
     // The console covers the panel until Okay.
     game.Tap("Reset");
@@ -401,6 +406,20 @@ TEST(DeveloperTools, TheDebugScreenShowsTheLogAndTimesAnExchange) {
     game.Tap("Clear");
     EXPECT_TRUE(cDebug::GetLogData().empty());
     EXPECT_FALSE(game.Mentions("Timetaken"));
+
+    // A long log shows its latest lines, on the screen.
+    for (int line = 1; line <= 40; ++line) {
+        cDebug::Add("line " + std::to_string(line));
+    }
+    game.Tap("Home");
+    game.Open(W::DEBUG);
+    EXPECT_TRUE(game.Mentions("- line 21\n- line 22")) << game;
+    EXPECT_FALSE(game.Mentions("- line 20\n")) << game;
+    for (const ui::Stage::Item& item : game.Stage().Items()) {
+        if (item.component.Get()->Caption().find("- line 40") != std::string::npos) {
+            EXPECT_LE(item.component.Get()->StageArea().Bottom(), 800);
+        }
+    }
 }
 
 /// Moves the clock on a second at a time until the game has asked for that many of the command.
