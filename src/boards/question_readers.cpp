@@ -1,5 +1,6 @@
 #include "boards/question_readers.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -83,6 +84,7 @@ bool bQX_GameExtract::LoadAnswers(int nQuestionCount, cBEE& oBEE_AnswerData_User
     const auto readSteps = [&](cBEE& block) {
         const std::string answers = block.MyString();
         std::vector<std::optional<int>> steps;
+        steps.reserve(static_cast<std::size_t>(std::max(nQuestionCount, 0)));
         for (int n = 0; n < nQuestionCount; ++n) {
             steps.push_back(ReadStep(answers, static_cast<std::size_t>(n)));
         }

@@ -1,5 +1,7 @@
 #include "boards/tile_board.h"
 
+#include <algorithm>
+
 #include "foundation/application.h"
 
 namespace quorvex {
@@ -89,6 +91,7 @@ void TileBoard::LoadTile(Row row, int slot, int n, int e, bool showEquals) {
 
 std::vector<double> TileBoard::Widths(Row row, int count) const {
     std::vector<double> widths;
+    widths.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int slot = 0; slot < count; ++slot) {
         widths.push_back(Tile(row, slot).Width());
     }

@@ -205,6 +205,7 @@ std::string GetTotals_TimeTaken() {
 namespace cGameCorrect {
 namespace {
 
+bool held = false;
 int style = 0;
 int questionCount = 0;
 Bytes questions;
@@ -241,6 +242,7 @@ void SaveCount_NI(int nQuestionCount, std::optional<Bytes> baBinary_NI_Data) {
 
 void SaveAll(int nGame, Bytes baQuestions, Bytes baBE_AnswerData_Correct,
              Bytes baBE_AnswerData_User, int nCorrectFlags, ByteView baCorrectFlags) {
+    held = true;
     style = nGame;
     questions = std::move(baQuestions);
     correctAnswers = std::move(baBE_AnswerData_Correct);
@@ -278,6 +280,10 @@ void CorrectFlag_Set(int nQuestion) {
 
 bool CorrectFlag_Get() {
     return g_bCorrectFlag;
+}
+
+bool Held() {
+    return held;
 }
 
 }  // namespace cGameCorrect

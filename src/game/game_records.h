@@ -89,6 +89,8 @@ void SaveCount_NI(int nQuestionCount, std::optional<Bytes> baBinary_NI_Data);
 void SaveAll(int nGame, Bytes baQuestions, Bytes baBE_AnswerData_Correct,
              Bytes baBE_AnswerData_User, int nCorrectFlags, ByteView baCorrectFlags);
 
+/// Whether a game has been uploaded since the start, and so can be reviewed.
+bool Held();
 int GetTID_Game();
 int GetQuestionCount();
 /// Also puts the game's own glyphs back in force.

@@ -132,7 +132,10 @@ void Load(ByteView block) {
     if (block.empty()) {
         throw std::out_of_range("The glyph block is empty");
     }
-    kindInForce = static_cast<std::int8_t>(block.front());
+    // The kind is a signed byte. An unknown one leaves no glyphs in force, so that no digit is
+    // drawn with the shapes of an earlier game.
+    const int kindByte = block.front();
+    kindInForce = kindByte < 128 ? kindByte : kindByte - 256;
     if (kindInForce != TID::QX_NUMBER_IMAGE_5x7 && kindInForce != TID::QX_NUMBER_IMAGE_48x70) {
         cF::UN("cNI", "Load", 10, kindInForce);
         return;

@@ -55,7 +55,7 @@ int Position(const ItemCombo& combo, std::size_t entries, std::string_view F) {
 
 }  // namespace
 
-QX_Knockout_Create::QX_Knockout_Create() : Screen(quorvex::CN) {
+QX_Knockout_Create::QX_Knockout_Create() : Screen("QX_Knockout_Create") {
     Add(TBC({.gap = 60},
             Framed(VB({.align = Left, .gap = 50, .padding = Insets(140, 100)},
                       Row("Description", TextInput({.size = kFieldSize,

@@ -7,11 +7,6 @@
 #include "screen/buttons.h"
 
 namespace quorvex {
-namespace {
-
-constexpr std::string_view CN = "Match_Join";
-
-}  // namespace
 
 Match_Join_Input::Match_Join_Input(std::function<void(const std::string&)> onJoin, Callback onBad)
     : g_ckJoin(std::move(onJoin)), g_cbBad(std::move(onBad)) {
@@ -41,7 +36,7 @@ void Match_Join_Input::ckJoin() {
     Guard("Match_Join_Input", "ckJoin", 10, call);
 }
 
-Match_Join::Match_Join() : Screen(quorvex::CN) {
+Match_Join::Match_Join() : Screen("Match_Join") {
     Add(TBC(Make<Match_Join_Input>([this](const std::string& szMatch) { ckJoin(szMatch); },
                                    [this] { cbBad(); })
                 .Keep(input_)));

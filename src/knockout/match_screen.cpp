@@ -10,7 +10,6 @@
 namespace quorvex {
 namespace {
 
-constexpr std::string_view CN = "QX_Knockout_Match";
 /// Room between the scoreboard and its frame.
 constexpr double kFrameMargin = 40;
 
@@ -40,11 +39,11 @@ void Match_Knockout::Setup(int nPlayers_Maximum) {
     scores_->Setup(nPlayers_Maximum);
     // The window never crops its scoreboard: where the board is the larger, the frame grows.
     const auto [width, height] = kWindowSizes.at(fits - kScoreboardLayouts.begin());
-    const double wanted_width = std::max(width, fits->width + 2 * kFrameMargin);
-    const double wanted_height = std::max(height, fits->height + 2 * kFrameMargin);
-    if (wanted_width != g_nWidth || wanted_height != g_nHeight) {
-        g_nWidth = wanted_width;
-        g_nHeight = wanted_height;
+    const double wantedWidth = std::max(width, fits->width + 2 * kFrameMargin);
+    const double wantedHeight = std::max(height, fits->height + 2 * kFrameMargin);
+    if (wantedWidth != g_nWidth || wantedHeight != g_nHeight) {
+        g_nWidth = wantedWidth;
+        g_nHeight = wantedHeight;
         W->SetSize(g_nWidth, g_nHeight);
     }
 }
@@ -58,7 +57,7 @@ void Match_Knockout::Hiding() {
     scores_->Hiding();
 }
 
-QX_Knockout_Match::QX_Knockout_Match() : Screen(quorvex::CN) {
+QX_Knockout_Match::QX_Knockout_Match() : Screen("QX_Knockout_Match") {
     Add(TBC({.gap = 30},
             Make<Match_Title>().Keep(Match_Title_),  //
             Make<Match_Knockout>().Keep(Match_Knockout_),

@@ -100,12 +100,13 @@ void Matches_List_Display::NLI() {
     SetState(kNotLoggedIn);
 }
 
-// Qualified: within the constructor, a bare CN is the base's own member, not yet made.
-Matches_List::Matches_List() : Screen(quorvex::CN) {
+Matches_List::Matches_List() : Screen("Matches_List") {
     Add(TBC({.gap = 40},  //
             Make<Matches_List_Display>().Keep(display_),
             HB({.verticalAlign = Middle, .gap = 80},  //
-               Make<Buttons>().Keep(buttons_), Make<Buttons>().Keep(removeAll_))));
+               Make<Buttons>().Keep(buttons_),
+               // The bar shows itself once it has settled, so its own box decides.
+               HB(Make<Buttons>().Keep(removeAll_)).Keep(removeAllBox_))));
 }
 
 bool Matches_List::KnownKind(std::string_view F) const {
@@ -136,7 +137,7 @@ void Matches_List::Start(int nSSID) {
                              WhileOpen(std::bind_front(&Matches_List::cbList, this)),
                              CID::QX_KNOCKOUT_LIST);
     } else {
-        cVisible::Hide(removeAll_);
+        cVisible::Hide(removeAllBox_);
         display_->NLI();
         sv();
     }
@@ -145,7 +146,7 @@ void Matches_List::Start(int nSSID) {
 void Matches_List::cbList(const MatchList& list) {
     if (list.bList) {
         display_->Load(list.matches);
-        cVisible::Set(removeAll_, !list.matches.empty());
+        cVisible::Set(removeAllBox_, !list.matches.empty());
     }
     sv();
     if (list.bJoin && list.bJoin_Pending) {

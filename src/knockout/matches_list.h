@@ -81,6 +81,7 @@ private:
     int g_nSSID = -1;
     Buttons* buttons_ = nullptr;
     Buttons* removeAll_ = nullptr;
+    ui::Box* removeAllBox_ = nullptr;
     Matches_List_Display* display_ = nullptr;
 };
 

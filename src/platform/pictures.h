@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,14 @@ public:
     void SetPixel(int x, int y, std::uint32_t argb) { pixels_.at(Index(x, y)) = argb; }
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    std::size_t Index(int x, int y) const {
+        // A coordinate outside the picture would land on a neighbouring row.
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+            throw std::out_of_range("pixel outside the picture");
+        }
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)) +
+               static_cast<std::size_t>(x);
+    }
 
     int width_;
     int height_;

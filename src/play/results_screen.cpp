@@ -42,12 +42,14 @@ Node<ui::Box> Play_Results::PlayResults_FinalScore() {
 }
 
 Node<ui::Box> Play_Results::PlayResults_Games() {
-    return Framed(VW({.width = kPanelWidth, .padding = 40},  //
-                     Reading(tTime, "seconds"),              //
-                     Reading(tCorrect, "correct"),           //
-                     SpacerDown(30), Button(GID::BUTTON_VIEW_CORRECT_ANSWERS, 160).OnTap([this] {
-                         ckViewGameCorrect();
-                     })));
+    return Framed(
+        VW({.width = kPanelWidth, .padding = 40},  //
+           Reading(tTime, "seconds"),              //
+           Reading(tCorrect, "correct"),           //
+           SpacerDown(30),
+           Button(GID::BUTTON_VIEW_CORRECT_ANSWERS, 160).Keep(bViewGameCorrect).OnTap([this] {
+               ckViewGameCorrect();
+           })));
 }
 
 void Play_Results::Start(const Callback& cbButtonContinue, bool bGameCorrectSource) {
@@ -59,7 +61,10 @@ void Play_Results::Start(const Callback& cbButtonContinue, bool bGameCorrectSour
     tTime->SetText(cGameResults::GetGame_TimeTaken());
     tCorrect->SetText(cGameResults::GetGame_CorrectAndQuestionCount());
 
-    if (cGQ_Simulator::Active() && !bGameCorrectSource) {
+    // Results that no game left behind, as the developer panels show, have nothing to review.
+    const bool reviewable = cGameCorrect::Held();
+    cVisible::Set(bViewGameCorrect, reviewable);
+    if (cGQ_Simulator::Active() && !bGameCorrectSource && reviewable) {
         simulation_.Single([this] { ckViewGameCorrect(); }, kSimulationDelay);
     }
     // The developer panels count on both of these presses.

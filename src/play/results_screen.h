@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/interval.h"
+#include "screen/buttons.h"
 #include "screen/controls.h"
 #include "screen/screen.h"
 
@@ -27,6 +28,7 @@ private:
     ui::Label* tCorrect = nullptr;
 
     Callback g_cbButtonContinue;
+    ImageButton* bViewGameCorrect = nullptr;
     cInterval simulation_;
 };
 

@@ -44,6 +44,11 @@ QX_GameCorrect::QX_GameCorrect() : Screen("QX_GameCorrect") {
 }
 
 void QX_GameCorrect::Start() {
+    if (!cGameCorrect::Held()) {
+        // No game has been uploaded yet: there is nothing to review.
+        ckBack();
+        return;
+    }
     Guard(CN, "Start", 11, [] { cApp::Get().ShowView(V::QX_GAME_CORRECT); });
     if (!ReadGame()) {
         return;

@@ -1,47 +1,70 @@
+#include "devtools/consoles.h"
+#include "devtools/debug_screen.h"
+#include "devtools/test_overlays.h"
+#include "devtools/testing_menu.h"
+#include "foundation/build.h"
 #include "foundation/configuration.h"
 #include "shell/qx.h"
-#include "shell/unbuilt.h"
 
 namespace quorvex {
 namespace {
 
 constexpr int kConsoleRaisePeriod = 1000;
 
+/// The live build reaches none of the developer screens.
+bool DeveloperBuild() {
+    return cBuild::Dev() || cBuild::Live_Dev();
+}
+
 }  // namespace
 
 ScreenTable DeveloperScreens() {
     return {
-        {Kind<Unbuilt>, W::QX_TESTING, V::QX_TESTING, "ssTesting", "Testing"},
-        {Kind<Unbuilt>, W::DEBUG, V::DEBUG, "ssDebug", "Debug", kNoBack,
+        {Kind<QX_Testing>, W::QX_TESTING, V::QX_TESTING, "ssTesting", "Testing"},
+        {Kind<Debug>, W::DEBUG, V::DEBUG, "ssDebug", "Debug", kNoBack,
          kKeepsView | kOpenerShowsView},
     };
 }
 
 void QX::ssTesting(bool bAutoStart, bool bTesting_GQ, bool bTesting_GQ_PlayFinished) {
-    OpenWith<Unbuilt>(W::QX_TESTING, bAutoStart, bTesting_GQ, bTesting_GQ_PlayFinished);
+    if (DeveloperBuild()) {
+        OpenWith<QX_Testing>(W::QX_TESTING, bAutoStart, bTesting_GQ, bTesting_GQ_PlayFinished);
+    }
 }
 
 void QX::ssTesting_GQ_Dev() {
-    Enter(W::QX_TESTING, [](Screen& screen) { dynamic_cast<Unbuilt&>(screen).Start(); });
+    if (DeveloperBuild()) {
+        Enter(W::QX_TESTING,
+              [](Screen& screen) { dynamic_cast<QX_Testing&>(screen).Start_GQ_Dev(); });
+    }
 }
 
 void QX::ssTesting_GQ_Specific() {
-    Enter(W::QX_TESTING, [](Screen& screen) { dynamic_cast<Unbuilt&>(screen).Start(); });
+    if (DeveloperBuild()) {
+        Enter(W::QX_TESTING,
+              [](Screen& screen) { dynamic_cast<QX_Testing&>(screen).Start_GQ_Specific(); });
+    }
+}
+
+void QX::ssDebug() {
+    if (DeveloperBuild()) {
+        Enter(W::DEBUG, [](Screen& screen) { dynamic_cast<Debug&>(screen).Start(); });
+    }
 }
 
 void QX::TryAgainComms_Testing() {
-    Tell<Unbuilt>(W::QX_TESTING, "TryAgainComms_Testing", &Unbuilt::Start<>);
+    Tell<QX_Testing>(W::QX_TESTING, "TryAgainComms_Testing", &QX_Testing::TryAgainComms);
 }
 
 void QX::MakeDeveloperOverlays() {
-    const auto use = [](Console& console, auto* overlay) {
+    const auto use = [](Console& console, ConsoleOverlay* overlay) {
         console.overlay = overlay;
-        console.add = [overlay](const std::string& sz) { overlay->Start(sz); };
+        console.add = [overlay](const std::string& sz) { overlay->Add(sz); };
     };
-    use(g_oTMC, MakeOverlay<Unbuilt>());
-    use(g_oTMD, MakeOverlay<Unbuilt>());
-    g_oTMS_CWS = MakeOverlay<Unbuilt>();
-    g_oTMS_GQ_Testing = MakeOverlay<Unbuilt>();
+    use(g_oTMC, MakeOverlay<TMC>());
+    use(g_oTMD, MakeOverlay<TMD>());
+    g_oTMS_CWS = MakeOverlay<TMS_CWS>();
+    g_oTMS_GQ_Testing = MakeOverlay<TMS_GQ_Testing>();
 }
 
 void QX::ssTMS_CWS() {

@@ -57,6 +57,8 @@ void QX::Open(W window) {
         return ssUser_Login(std::nullopt);
     case W::QX_TESTING:
         return ssTesting(false, false, false);
+    case W::DEBUG:
+        return ssDebug();
     default:
         return Enter(window, [this, window](Screen& screen) { RowOf(window).kind.start(screen); });
     }

@@ -20,7 +20,8 @@ class TitleBar;
 class TMA;
 class TMA_Comms;
 class TMO;
-class Unbuilt;
+class TMS_CWS;
+class TMS_GQ_Testing;
 
 /// The application object: it owns every screen and overlay, runs start-up, and opens, shows and
 /// leaves screens. There is one in a process, and it starts from the event loop.
@@ -55,6 +56,8 @@ public:
     void ssTesting_GQ_Dev() override;
     void ssTesting_GQ_Specific() override;
     void TryAgainComms_Testing() override;
+    /// Nothing in the game opens it.
+    void ssDebug();
 
     void ssPlay_Main(Callback cbPlayFinished, Callback functionCancelGame) override;
     void ssQX_Game(int nGame, const BoardRun& run) override;
@@ -217,8 +220,8 @@ private:
     Dialog* g_oTMS_Matches_RemoveAll = nullptr;
     Dialog* g_oTMS_TrainingReset = nullptr;
 
-    Unbuilt* g_oTMS_CWS = nullptr;
-    Unbuilt* g_oTMS_GQ_Testing = nullptr;
+    TMS_CWS* g_oTMS_CWS = nullptr;
+    TMS_GQ_Testing* g_oTMS_GQ_Testing = nullptr;
     Console g_oTMC;
     Console g_oTMD;
 

@@ -1,5 +1,6 @@
 #include <iterator>
 
+#include "devtools/test_overlays.h"
 #include "dialogs/alert.h"
 #include "dialogs/banners.h"
 #include "foundation/bits.h"
@@ -69,6 +70,8 @@ void QX::cbDim() {
     Background_App();
     TBC(*g_oCWS);
     TBC(*g_oMM_Stage1);
+    TBC(*g_oTMS_CWS);
+    TBC(*g_oTMS_GQ_Testing);
     SetVisible(true);
 
     RegisterWindows();

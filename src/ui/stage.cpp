@@ -192,12 +192,11 @@ void Stage::Paint(platform::Painter& painter, const Rect& dirty) {
 }
 
 Component* Stage::HitTest(Point point) const {
-    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-        if (item->takesTaps && item->area.Contains(point)) {
-            return item->component.Get();
-        }
-    }
-    return nullptr;
+    // The topmost item that takes taps wins, so search from the end.
+    const auto hit = std::find_if(items_.rbegin(), items_.rend(), [point](const Item& item) {
+        return item.takesTaps && item.area.Contains(point);
+    });
+    return hit == items_.rend() ? nullptr : hit->component.Get();
 }
 
 bool Stage::Tappable(Point point) const {

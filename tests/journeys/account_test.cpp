@@ -539,7 +539,8 @@ TEST_F(AccountEdits, ACountryIsPickedWithoutLosingTheOtherEntries) {
 class AccountLooks : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(AccountLooks, LieUnderTheTitleBarWithNothingOverlapping) {
-    const auto [width, height] = GetParam();
+    const int width = GetParam().first;
+    const int height = GetParam().second;
     Journey game({.width = width, .height = height});
     const auto inspect = [&](W window, const std::string& name) {
         game.Snapshot(name + "-" + std::to_string(width));

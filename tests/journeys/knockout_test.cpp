@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "support/scripted_peer.h"
+
 namespace quorvex::test {
 namespace {
 
@@ -62,12 +64,6 @@ TEST(Knockout, FivePlayersPlayDownToAWinner) {
     EXPECT_EQ(final[1], (ShownRow{"Ben", final[1].score, "out"}));
     EXPECT_EQ(classmates[0]->Poll(code).status, G::DBM_STATUS_OUT);
 }
-
-}  // namespace
-}  // namespace quorvex::test
-
-namespace quorvex::test {
-namespace {
 
 /// The last round in which the game's copy of the match holds the player, and whether the player
 /// has a result there.
@@ -145,6 +141,323 @@ TEST(Knockout, ThirtyPlayersPlayToTheEndAndTheGameAgreesWithTheServerAtEveryStep
     final.Load(cSCB_Knockout_Match::Held().Entries(28));
     EXPECT_TRUE(final.Winner(true, static_cast<int>(winner - standings.begin())));
     EXPECT_EQ(std::ranges::count(standings, G::DBM_STATUS_OUT, &Standing::status), 29);
+}
+
+using testing::Contains;
+using testing::Not;
+
+/// Taps the topmost button with that caption, and not a title or a button under a dialog.
+void TapTopButton(Journey& game, const std::string& caption) {
+    const ui::Component* top = nullptr;
+    for (const ui::Component* component : game.FindAll(caption)) {
+        if (component->HasTapHandler()) {
+            top = component;
+        }
+    }
+    ASSERT_NE(top, nullptr) << "No button \"" << caption << "\" " << game;
+    game.Tap(*top);
+}
+
+void Acknowledge(Journey& game, const std::string& message) {
+    EXPECT_TRUE(game.Shows(message)) << "No \"" << message << "\" " << game;
+    game.Tap("Okay");
+}
+
+/// Opens the join screen from the list, and joins with what is typed.
+void JoinByCode(Journey& game, const std::string& typed) {
+    if (!game.Shows("Join Code")) {
+        OpenMatches(game);
+        TapTopButton(game, "Join");
+    }
+    game.Fill(0, typed);
+    TapTopButton(game, "Join");
+}
+
+TEST(Knockout, TiesLateJoinersAFullMatchAndBadCodes) {
+    Journey game;
+    LogInAs(game, "Ann");
+    OpenMatches(game);
+    game.Tap("Create");
+    game.Fill(0, "Ties");
+    game.Tap("Yes");
+    game.Tap("No");
+    game.Tap("Create");
+    std::vector<std::string> texts = game.Texts();
+    std::string code = *std::next(std::ranges::find(texts, "Join Code:"));
+    std::erase(code, ' ');
+    game.Tap("Continue");
+    game.Advance(QX_Knockout_Match::kFirstDisplayDelay);
+    // Ann only watches.
+    EXPECT_TRUE(game.Shows("0 of 5")) << game;
+    EXPECT_FALSE(game.Shows("Your Round:")) << game;
+    EXPECT_FALSE(game.Shows("Play")) << game;
+
+    std::vector<std::unique_ptr<Classmate>> classmates;
+    for (const char* name : {"Ben", "Cy", "Dee", "Eve", "Fay", "Gus"}) {
+        classmates.push_back(std::make_unique<Classmate>(game, name));
+    }
+    for (int other = 0; other < 3; ++other) {
+        ASSERT_EQ(classmates[other]->Join(code), RC::OKAY);
+    }
+    // Ben and Cy tie; the later result ranks lower.
+    classmates[0]->Play(code, 3);
+    classmates[1]->Play(code, 3);
+    classmates[2]->Play(code, 5);
+    game.Advance(kPoll);
+    std::vector<ShownRow> rows = Scoreboard();
+    ASSERT_EQ(rows.size(), 3U) << game;
+    EXPECT_EQ(rows[0].name, "Dee");
+    EXPECT_EQ(rows[1].score, rows[2].score);
+    EXPECT_EQ(rows[1], (ShownRow{"Ben", rows[1].score, ""}));
+    EXPECT_EQ(rows[2], (ShownRow{"Cy", rows[1].score, "out"}));
+    game.Tap("Next page");
+    EXPECT_EQ(Ranking(), (std::vector<std::string>{"Ben", "Dee"}));
+
+    // A late joiner starts in round 1, and a lower score there sends Cy on after all.
+    ASSERT_EQ(classmates[3]->Join(code), RC::OKAY);
+    classmates[3]->Play(code, 1);
+    game.Advance(kPoll);
+    EXPECT_EQ(Ranking(), (std::vector<std::string>{"Ben", "Dee", "Cy"}));
+    game.Tap("Previous page");
+    EXPECT_EQ(Scoreboard().back(), (ShownRow{"Eve", Scoreboard().back().score, "out"}));
+
+    ASSERT_EQ(classmates[4]->Join(code), RC::OKAY);
+    EXPECT_EQ(classmates[5]->Join(code), RC::FULL);
+    game.Advance(kPoll);
+    EXPECT_TRUE(game.Shows("5 of 5")) << game;
+
+    JoinByCode(game, code);
+    Acknowledge(game, "Sorry, this Match is full!");
+    EXPECT_THAT(game.Entries(), ElementsAre(code));
+    JoinByCode(game, "abcd efgh");
+    Acknowledge(game, "Join-Code must be 12 letters");
+    JoinByCode(game, "zzzz-zzzz-zzzz");
+    Acknowledge(game, "Cannot find Join-Code!");
+    EXPECT_TRUE(game.Shows("Join Match")) << game;
+    EXPECT_THAT(game.Entries(), ElementsAre("zzzz-zzzz-zzzz"));
+}
+
+TEST(Knockout, InvitationsToCopiesAreJoinedOrIgnoredAndRemoveAllHidesUntilARejoin) {
+    Journey game;
+    LogInAs(game, "Ann");
+    Classmate ben(game, "Ben");
+    const std::string club = ben.Create("Chess club");
+
+    JoinByCode(game, club.substr(0, 4) + " " + club.substr(4, 4) + " " + club.substr(8));
+    game.Advance(QX_Knockout_Match::kFirstDisplayDelay);
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Chess club", "2 of 5", "(0 of 1)"})) << game;
+    EXPECT_FALSE(game.Shows("Copy")) << "only the creator copies " << game;
+    game.Tap("Practice");
+    PlayGame(game, {.rightCount = 2});
+    game.Tap("Play");
+    PlayGame(game, {.rightCount = 3});
+
+    const std::string copy = ben.Copy(club);
+    OpenMatches(game);
+    EXPECT_THAT(game.Texts(),
+                IsSupersetOf(std::vector<std::string>{"Matches Copied", copy, "Chess club"}))
+        << game;
+    TapTopButton(game, "Join");
+    game.Advance(QX_Knockout_Match::kFirstDisplayDelay);
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Chess club", "2 of 5"})) << game;
+    EXPECT_TRUE(game.Shows(copy.substr(0, 4) + " " + copy.substr(4, 4) + " " + copy.substr(8)))
+        << game;
+    EXPECT_EQ(Scoreboard()[0].score, "-") << "a copy starts without scores";
+
+    const std::string second = ben.Copy(club);
+    OpenMatches(game);
+    EXPECT_TRUE(game.Shows(second)) << game;
+    TapTopButton(game, "Ignore");
+    EXPECT_FALSE(game.Shows("Matches Copied")) << game;
+    EXPECT_EQ(game.FindAll("Chess club").size(), 2U) << game;
+
+    // Ann's own match she may copy, and the copy opens at once.
+    const std::string own = CreateMatch(game, "Quiz night");
+    game.Tap("Continue");
+    game.Tap("Copy");
+    EXPECT_TRUE(game.Shows("Copy Match")) << game;
+    game.Tap("Yes");
+    EXPECT_TRUE(game.Shows("Quiz night")) << game;
+    EXPECT_FALSE(game.Shows(own.substr(0, 4) + " " + own.substr(4, 4) + " " + own.substr(8)))
+        << game;
+
+    OpenMatches(game);
+    EXPECT_EQ(game.FindAll("Quiz night").size(), 2U) << game;
+    TapTopButton(game, "Remove All");
+    EXPECT_TRUE(game.Shows("This will remove all your Matches")) << game;
+    TapTopButton(game, "Remove All");
+    EXPECT_TRUE(game.Shows("No Games yet!")) << game;
+    EXPECT_FALSE(game.Shows("Remove All")) << game;
+
+    // Joining again brings back the place and its results.
+    JoinByCode(game, club);
+    EXPECT_TRUE(game.Shows("2 of 5")) << game;
+    EXPECT_TRUE(game.Shows("Waiting for others players to catch up...")) << game;
+    EXPECT_NE(Scoreboard()[0].score, "-") << game;
+    OpenMatches(game);
+    EXPECT_EQ(game.FindAll("Chess club").size(), 1U) << game;
+}
+
+/// The elements of a stream, as `mischief::EditElements` hands them over.
+Bytes ElementsOf(ElementWriter& writer) {
+    const Bytes stream = writer.Close();
+    return Bytes(stream.begin() + G::BE_HEADER_LENGTH, stream.end() - G::CRC_LENGTH_IN_BYTES);
+}
+
+std::size_t Sent(Journey& game, int commandId) {
+    return static_cast<std::size_t>(
+        std::ranges::count(game.Peer().requests, commandId, &PeerRequest::commandId));
+}
+
+TEST(Knockout, WhatComesTooLateOrTwiceIsDropped) {
+    Journey game;
+    game.Peer();
+    LogInAs(game, "Ann");
+    std::vector<std::unique_ptr<Classmate>> classmates;
+    for (const char* name : {"Ben", "Cy", "Dee"}) {
+        classmates.push_back(std::make_unique<Classmate>(game, name));
+    }
+    const std::string code = classmates[0]->Create("Late replies");
+    JoinByCode(game, code);
+    game.Advance(QX_Knockout_Match::kFirstDisplayDelay);
+
+    // A second tap on Play while the game is on its way creates no second game.
+    game.Peer().SpoilCommand(CID::QX_KNOCKOUT_GQ_CREATE, mischief::Stall());
+    game.Tap("Play");
+    game.Tap("Play");
+    game.Peer().Release();
+    game.Settle();
+    EXPECT_EQ(Sent(game, CID::QX_KNOCKOUT_GQ_CREATE), 1U);
+    PlayGame(game);
+    for (const auto& classmate : classmates) {
+        if (classmate != classmates[0]) {
+            ASSERT_EQ(classmate->Join(code), RC::OKAY);
+        }
+        classmate->Play(code, 2);
+    }
+    game.Advance(kPoll);
+    ASSERT_TRUE(game.Shows("Round 1/2")) << game;
+
+    // A poll that is answered after the player has left does not bring the page back, and a
+    // round chosen meanwhile is not shown at the next opening.
+    game.Peer().SpoilCommand(CID::QX_KNOCKOUT_MATCH, mischief::Stall());
+    game.Advance(kPoll);
+    game.Tap("Next page");
+    game.Tap("Back arrow");
+    game.Peer().Release();
+    game.Settle();
+    EXPECT_TRUE(game.Shows("Knockout Matches")) << game;
+    EXPECT_FALSE(game.Shows("Players: ")) << game;
+    game.Tap("Late replies");
+    EXPECT_TRUE(game.Shows("Round 1/2")) << game;
+    EXPECT_EQ(Ranking().size(), 4U);
+
+    // Only the first eight of a longer list show.
+    game.Peer().SpoilCommand(CID::QX_KNOCKOUT_LIST, mischief::EditElements([](Bytes& elements) {
+                                 ElementWriter list;
+                                 list.MB(true).U8(9);
+                                 for (int match = 1; match <= 9; ++match) {
+                                     list.MyString(std::string(12, static_cast<char>('A' + match)))
+                                         .MyString("Match " + std::to_string(match));
+                                 }
+                                 elements = ElementsOf(list.MB(false));
+                             }));
+    OpenMatches(game);
+    EXPECT_TRUE(game.Shows("Match 8")) << game;
+    EXPECT_FALSE(game.Shows("Match 9")) << game;
+
+    // A code of another game gets its notice, with the join screen behind it.
+    game.Peer().SpoilCommand(
+        CID::QX_KNOCKOUT_JOIN, mischief::EditElements([](Bytes& elements) {
+            ElementWriter other;
+            elements = ElementsOf(other.MB(true).MyString("Quiz Town").MyString("Challenges"));
+        }));
+    JoinByCode(game, code);
+    EXPECT_THAT(game.Texts(),
+                IsSupersetOf({"Incorrect Join", "- Open Quiz Town", "- Go to Challenges"}))
+        << game;
+    EXPECT_TRUE(game.Shows("Join Code")) << game;
+    game.Tap("Okay");
+    EXPECT_THAT(game.Entries(), ElementsAre(code));
+
+    // Ann's own match, copied too often; then a match that has gone.
+    OpenMatches(game);
+    CreateMatch(game, "Copied out");
+    game.Tap("Continue");
+    game.Peer().SpoilCommand(CID::QX_KNOCKOUT_COPY, mischief::ReturnCode(RC::COPY_TOO_MUCH));
+    game.Tap("Copy");
+    game.Tap("Yes");
+    EXPECT_THAT(game.Texts(),
+                IsSupersetOf({"Cannot copy Match!", "Sorry... you've copied that match",
+                              "10 times! Please create a new one!"}))
+        << game;
+    game.Tap("Okay");
+    EXPECT_TRUE(game.Shows("Copied out")) << game;
+
+    game.Peer().SpoilCommand(CID::QX_KNOCKOUT_MATCH, mischief::ReturnCode(RC::FBM));
+    OpenMatches(game);
+    game.Tap("Late replies");
+    EXPECT_FALSE(game.Shows("Players: ")) << game;
+    Acknowledge(game, "Sorry, that Match doesn't exists anymore!");
+    EXPECT_TRUE(game.Shows("Welcome!")) << game;
+}
+
+TEST(Knockout, TheCreateFormSendsWhatItShowsAndStartsAfreshEachTime) {
+    Journey game;
+    game.Peer();
+    OpenMatches(game);
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Please Login to", "Join or Create!"})) << game;
+    EXPECT_FALSE(game.Shows("Remove All")) << game;
+    EXPECT_EQ(Sent(game, CID::QX_KNOCKOUT_LIST), 0U);
+    for (const char* button : {"Join", "Create"}) {
+        game.Tap(button);
+        Acknowledge(game, "You need to be logged in");
+    }
+
+    LogInAs(game, "Ann");
+    OpenMatches(game);
+    game.Tap("Create");
+    game.Fill(0, " \t ");
+    TapTopButton(game, "Create");
+    Acknowledge(game, "Description is required!");
+
+    game.Fill(0, " Year 5 maths quiz night!s");
+    EXPECT_THAT(game.Entries(), ElementsAre(" Year 5 maths quiz night"));
+    for (const auto& [from, to] : {std::pair("5", "30"), std::pair("Yes", "No"),
+                                   std::pair("Easy", "Hard"), std::pair("3", "Unlimited")}) {
+        game.Tap(from);
+        game.Tap(to);
+    }
+    TapTopButton(game, "Create");
+    ASSERT_TRUE(game.Shows("Match Created!")) << game;
+    EXPECT_FALSE(game.Shows("Back arrow")) << game;
+
+    const auto sent =
+        std::ranges::find(game.Peer().requests, CID::QX_KNOCKOUT_CREATE, &PeerRequest::commandId);
+    ASSERT_NE(sent, game.Peer().requests.end());
+    ElementReader request;
+    ASSERT_FALSE(request.Setup(sent->data));
+    EXPECT_EQ(request.U8(), 3);
+    EXPECT_EQ(request.U8(), 2);
+    EXPECT_EQ(request.U8(), 0);
+    EXPECT_FALSE(request.MB());
+    EXPECT_EQ(request.MyString(), " Year 5 maths quiz night");
+    EXPECT_EQ(request.MyString(), "Ann");
+    ElementReader now;
+    ASSERT_FALSE(now.Setup(request.BE()));
+    EXPECT_LE(now.U8(), 31);
+    EXPECT_LE(now.U8(), 11) << "months count from 0";
+    for (int part = 0; part < 3; ++part) {
+        now.U8();
+    }
+    EXPECT_FALSE(now.Finished());
+    EXPECT_FALSE(request.Finished());
+
+    game.Tap("Home");
+    OpenMatches(game);
+    game.Tap("Create");
+    EXPECT_THAT(game.Entries(), ElementsAre(""));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"5", "Yes", "Easy", "3"})) << game;
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ std::vector<std::string> Standing(Journey& game) {
     return {texts[0], texts[2], texts[4]};
 }
 
+/// A copy, which the next game does not replace.
+std::string ScoreOfTheLastGame() {
+    return cGameResults::GetFinalScore();
+}
+
 /// The level and the difficulty on a track's card.
 std::string Card(Journey& game, const std::string& name) {
     const std::vector<std::string> texts = TextsAfter(game, name, 4);
@@ -76,13 +81,13 @@ TEST(Levels, ALevelIsFailedAndThenPassed) {
 
     game.Tap("Play");
     PlayGame(game, {.rightCount = 1, .milliseconds = 2000});
-    const std::string failed = cGameResults::GetFinalScore();
+    const std::string failed = ScoreOfTheLastGame();
     EXPECT_THAT(Standing(game), ElementsAre("1", "1", "500.0000"));
     EXPECT_THAT(game.Texts(), IsSupersetOf({kRegisterBar, "No completed levels!"}));
 
     game.Tap("Play");
     PlayGame(game, {.milliseconds = 2000});
-    const std::string passed = cGameResults::GetFinalScore();
+    const std::string passed = ScoreOfTheLastGame();
     EXPECT_THAT(Standing(game), ElementsAre("2", "0", "501.8000"));
     EXPECT_THAT(TextsAfter(game, "Score", 6),
                 ElementsAre("1", "500.0000", passed, "1", "500.0000", failed));

@@ -269,6 +269,7 @@ TEST(MatchRanking, RanksByScoreThenSequenceAndMarksTheOutAndTheWinner) {
         {"a single entry is never out", {Entry(7, 1, 100)}, {7}, {}, 7},
         {"one result of two is out and winning", {Entry(0), Entry(1, 1, 5)}, {1, 0}, 1, 1},
     };
+    const int faultsBefore = cF::ShownCount();
     for (const auto& round : cases) {
         cSort_Match_Scores ranking;
         ranking.Load(round.entries);
@@ -284,6 +285,7 @@ TEST(MatchRanking, RanksByScoreThenSequenceAndMarksTheOutAndTheWinner) {
             EXPECT_FALSE(ranking.Winner(false, entry.nPlayer)) << round.name;
         }
     }
+    EXPECT_EQ(cF::ShownCount(), faultsBefore) << "entries without a result rank alike";
 }
 
 TEST(JoinCode, IsTakenFromWhatIsTypedAndShownInGroups) {

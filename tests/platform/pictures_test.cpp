@@ -1,5 +1,7 @@
 #include <random>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,16 @@ TEST_F(PicturesTest, AnyGlyphThatAServerSendsCanBeDrawn) {
     for (const unsigned inkInTen : {0, 1, 5, 9, 10}) {
         const Bitmap glyph = MakeGlyph(48, 70, [&](int, int) { return random() % 10 < inkInTen; });
         EXPECT_EQ(Render(pictures.FromGlyph(glyph, 4), 1).size(), QSize(192, 280));
+    }
+}
+
+TEST(Bitmap, RefusesAPixelOutsideItRatherThanReachingIntoTheNextRow) {
+    Bitmap bitmap(4, 3);
+    bitmap.SetPixel(3, 0, kInk);
+    EXPECT_EQ(bitmap.Pixel(3, 0), kInk);
+    for (const auto& [x, y] : {std::pair{-1, 1}, {4, 0}, {0, 3}, {0, -1}}) {
+        EXPECT_THROW(bitmap.Pixel(x, y), std::out_of_range) << x << "," << y;
+        EXPECT_THROW(bitmap.SetPixel(x, y, kInk), std::out_of_range) << x << "," << y;
     }
 }
 

@@ -23,6 +23,7 @@ protected:
         const ui::Rect stage = game.Stage().Root().StageArea().Grown(2, 2);
         const auto tiles = ShownTiles(game.Stage().Root());
         std::vector<ui::Rect> areas;
+        areas.reserve(tiles.size());
         for (const ui::Component* tile : tiles) {
             areas.push_back(tile->StageArea());
         }

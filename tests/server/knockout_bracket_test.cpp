@@ -16,6 +16,7 @@ constexpr int W = G::DBM_STATUS_WAITING;
 /// A player's standing: status and round.
 using Standing = std::pair<int, int>;
 
+/// A match played result by result, and where everybody stands at its end.
 struct BracketCase {
     const char* name;
     int playerCount;

@@ -228,11 +228,13 @@ Bytes StateRequest(const std::string& code, int namesHeld = kNoNamesHeld, int co
     return ElementWriter().MyString(code).U8(namesHeld).U16(counter).U16(bytesHeld).Close();
 }
 
+/// A list reply: the codes shown, and the invitation.
 struct Listing {
     std::vector<std::string> codes;
     std::optional<std::string> invitation;
 };
 
+/// A server called directly, by as many registered players as a test needs.
 class KnockoutCommandsTest : public ::testing::Test {
 protected:
     std::string Create(const Bytes& user, const Bytes& request = CreateRequest(0)) {
@@ -529,7 +531,28 @@ TEST_F(KnockoutCommandsTest, ADeletedAccountLeavesItsResultsUnderANeutralName) {
     EXPECT_EQ(follower.Poll(server, players.at(0), code).namesEcho, 3);
 }
 
-TEST_F(KnockoutCommandsTest, AResentJoinOrUploadHasTheFirstAnswer) {
+TEST_F(KnockoutCommandsTest, TheChangeCounterWrapsPastZeroAndStillTellsWhoHoldsOldNames) {
+    const std::string code = Gather(1, 3);
+    server.Context().Data().Run("UPDATE knockout_matches SET changes = 65533");
+    const int before = State(players.at(0), code).counter;
+    EXPECT_EQ(before, 65533);
+    server.DeletePlayer(players.at(2));
+    const int renamed = State(players.at(0), code).counter;
+    EXPECT_EQ(renamed, 65534);
+    ASSERT_TRUE(Join(server.NewRegisteredPlayer(), code, "New").Okay());
+    ASSERT_TRUE(Join(server.NewRegisteredPlayer(), code, "Newer").Okay());
+    EXPECT_EQ(State(players.at(0), code).counter, 1);
+
+    // Who polled after the name was replaced gets the new names alone; who polled before, all.
+    const MatchReply after = State(players.at(0), code, 3, renamed);
+    EXPECT_EQ(after.namesEcho, 3);
+    EXPECT_THAT(after.names, ElementsAre("New", "Newer"));
+    const MatchReply stale = State(players.at(0), code, 3, before);
+    EXPECT_EQ(stale.namesEcho, kNoNamesHeld);
+    EXPECT_THAT(stale.names, ElementsAre("P0", "P1", "Player 3", "New", "Newer"));
+}
+
+TEST_F(KnockoutCommandsTest, ARoundIsOneKindOfGameAndAResentUploadHasTheFirstAnswer) {
     const std::string code = Gather(0, 4);
     const Bytes late = server.NewRegisteredPlayer();
     EXPECT_TRUE(Join(late, code).Okay());
@@ -538,6 +561,15 @@ TEST_F(KnockoutCommandsTest, AResentJoinOrUploadHasTheFirstAnswer) {
 
     GameClient client(server, late);
     const ServedGame game = client.Start(kKnockoutGames, GameRequest(code, false));
+    // Everybody in a round plays the same kind of game, practices too.
+    for (const Bytes& other : {players.at(0), players.at(3)}) {
+        for (const bool practice : {false, true}) {
+            const ServedGame same =
+                GameClient(server, other).Create(kKnockoutGames, GameRequest(code, practice));
+            EXPECT_EQ(std::pair(same.style, same.questionCount),
+                      std::pair(game.style, game.questionCount));
+        }
+    }
     const UploadResult first = client.Upload(game, 3);
     EXPECT_EQ(client.Upload(game, 3), first);
     EXPECT_THAT(State(late, code).results, SizeIs(5));
@@ -612,6 +644,7 @@ TEST_F(KnockoutCommandsTest, ThirtyPlayersPlayToAWinnerAndTheGameAgreesAtEverySt
     }
 }
 
+/// The server program, reached over sockets.
 class KnockoutProgramTest : public ::testing::Test, protected ServerProcess {
 protected:
     ~KnockoutProgramTest() override {

@@ -77,6 +77,7 @@ std::vector<Puzzle> ReadWith(const Bytes& block) {
     Reader reader;
     EXPECT_FALSE(reader.LoadQuestions(count, stream) || stream.Finished());
     std::vector<Puzzle> puzzles;
+    puzzles.reserve(static_cast<std::size_t>(count));
     for (int n = 0; n < count; ++n) {
         puzzles.push_back(PuzzleFrom(reader, n, count));
     }
@@ -160,7 +161,7 @@ protected:
         const Game game = MakeGame(plan, dice);
         const Bytes block = QuestionBlock(game);
         const int style = static_cast<int>(plan.form.style);
-        const std::vector<Puzzle> puzzles = ReadAsTheBoardsDo(plan.form.style, block);
+        std::vector<Puzzle> puzzles = ReadAsTheBoardsDo(plan.form.style, block);
         EXPECT_THAT(application_.faults, IsEmpty());
         EXPECT_TRUE(puzzles == ReadPuzzles(style, block));
         EXPECT_THAT(puzzles.size(),
@@ -193,8 +194,8 @@ protected:
 
 private:
     static Equation Solved(const TileRecords& tile) {
-        const Equation shown{QuestionText(tile.question),
-                             tile.answer.empty() ? "" : AnswerText(tile.answer)};
+        Equation shown{QuestionText(tile.question),
+                       tile.answer.empty() ? "" : AnswerText(tile.answer)};
         if (!Has(shown.left + shown.right, "?")) {
             return shown;
         }

@@ -113,7 +113,8 @@ TEST(TitleBar, ALongNameAndALongTitleKeepClearOfEachOther) {
 TEST(LogOut, ShowsLoginAtOnceAndHomeWithTheNewIdentity) {
     Journey game;
     SignIn(game, "Ada");
-    const Bytes registered = cUPID::Get();
+    // A copy, since the stored id changes with the log-out.
+    const Bytes registered = cUPID::Get();  // NOLINT(performance-unnecessary-copy-initialization)
     game.Tap("Start");
     EXPECT_THAT(game.Texts(), IsSupersetOf({"Ada", "Edit", "Logout"}));
     EXPECT_FALSE(game.Shows("Login") || game.Mentions("Lovelace") || game.Mentions("England"))

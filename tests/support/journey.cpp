@@ -189,13 +189,6 @@ bool Journey::Mentions(const std::string& part) {
         Texts(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
 }
 
-void Journey::Snapshot(const std::string& name) {
-    if (const char* folder = std::getenv("QUORVEX_SCREENSHOTS")) {
-        std::filesystem::create_directories(folder);
-        SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
-    }
-}
-
 std::vector<std::string> Journey::TakeFaults() {
     return std::exchange(parts_->game->faults, {});
 }

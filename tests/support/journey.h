@@ -64,8 +64,6 @@ public:
     void Fill(std::size_t field, const std::string& text);
     /// Whether any text on view contains this.
     bool Mentions(const std::string& part);
-    /// Saves `<name>.png` if the environment's QUORVEX_SCREENSHOTS names a folder.
-    void Snapshot(const std::string& name);
 
     /// The log lines of the faults so far, which then no longer fail the test.
     std::vector<std::string> TakeFaults();

@@ -1,6 +1,8 @@
 #include "support/test_window.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include <QApplication>
@@ -172,6 +174,13 @@ QImage TestWindow::Render() {
 
 void TestWindow::SaveScreenshot(const std::string& path) {
     EXPECT_TRUE(Pixels().save(QString::fromStdString(path))) << path;
+}
+
+void TestWindow::Snapshot(const std::string& name) {
+    if (const char* folder = std::getenv("QUORVEX_SCREENSHOTS")) {
+        std::filesystem::create_directories(folder);
+        SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+    }
 }
 
 ui::Rect TestWindow::TakePaintedArea() {

@@ -58,6 +58,8 @@ public:
     /// The whole window, painted afresh.
     QImage Render();
     void SaveScreenshot(const std::string& path);
+    /// Saves `<name>.png` if the environment's QUORVEX_SCREENSHOTS names a folder.
+    void Snapshot(const std::string& name);
     /// The bounds of all that was painted since the last call, in the window's pixels.
     ui::Rect TakePaintedArea();
 

@@ -123,15 +123,18 @@ TEST_F(Tile, DrawsEveryTypeWithinItsBorderAndWithoutOverlaps) {
             }
         }
     };
+    int shown = 0;
     for (const auto& [chunk, text] : kQuestions) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ShowQuestion(chunk), text);
         expectTidy();
+        window.Snapshot("tile-question-" + std::to_string(++shown));
     }
     for (const auto& [chunk, text] : kAnswers) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ShowAnswer(chunk), text);
         expectTidy();
+        window.Snapshot("tile-answer-" + std::to_string(++shown));
     }
     EXPECT_THAT(log.Take(), IsEmpty());
     EXPECT_THAT(application.TakeFaults(), IsEmpty());

@@ -35,7 +35,8 @@ std::vector<char*> Places(Problem& equation, Dice& dice) {
     dice.Shuffle(second);
     first.insert(first.end(), second.begin(), second.end());
     // Nor does the 0 of a round number ask much.
-    std::ranges::stable_partition(first, [](const char* digit) { return *digit != '0'; });
+    std::stable_partition(first.begin(), first.end(),
+                          [](const char* digit) { return *digit != '0'; });
     return first;
 }
 

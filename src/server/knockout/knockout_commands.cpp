@@ -30,13 +30,12 @@ constexpr std::size_t kLongestDescription = 24;
 /// Longer than any name that the registration form takes.
 constexpr std::size_t kLongestName = 24;
 constexpr int kListLength = 8;
-/// Each practice counts where the game shows a byte.
+/// The game is told the practices used in one byte.
 constexpr int kMostPracticesShown = 255;
 constexpr int kMostPracticesCounted = 1'000'000;
 /// New matches from one address. A class shares one.
 constexpr int kMatchesAnHour = 200;
 constexpr std::chrono::days kIdleLifetime{400};
-constexpr int kCounterValues = 65'535;
 /// The four mixed trainings: each round asks about one of their topics.
 constexpr std::array<int, 4> kRoundTrainings = {2, 3, 6, 7};
 
@@ -110,6 +109,7 @@ Bytes ResultBlock(std::span<const MatchResult> results) {
     return block;
 }
 
+/// The knockout commands of one server, on its match store and its game desk.
 class KnockoutCommands {
 public:
     explicit KnockoutCommands(Context& context)
@@ -324,39 +324,39 @@ public:
             store_.Touch(match->id, context_.Now());
         }
         Dice dice = desk_.FreshDice();
-        const Place place{code, own->number, round, practice};
+        const MatchGame game{code, own->number, round, practice};
         return desk_.Create(request, kRoute, RoundPlan(*match, round), dice,
-                            std::bind_front(&KnockoutCommands::Record, this, place));
+                            std::bind_front(&KnockoutCommands::Record, this, game));
     }
 
 private:
     /// Where a game of a match belongs.
-    struct Place {
+    struct MatchGame {
         std::string code;
         int number = 0;
         int round = 0;
         bool practice = false;
     };
 
-    int Record(const Place& place, const GameResult& result) {
-        const std::optional<Match> match = store_.Find(place.code);
+    int Record(const MatchGame& game, const GameResult& result) {
+        const std::optional<Match> match = store_.Find(game.code);
         if (!match || match->gone) {
             return RC::GQ_RETRY_ILLEGAL;
         }
         const std::vector<MatchPlace> places = store_.Places(match->id);
-        if (place.number >= std::ssize(places) || places.at(place.number).player != result.player) {
+        if (game.number >= std::ssize(places) || places.at(game.number).player != result.player) {
             return RC::GQ_RETRY_ILLEGAL;
         }
         const Bracket bracket(std::ssize(places), store_.Results(match->id));
         const bool inRound =
-            bracket.IsPlaying(place.number) && bracket.RoundOf(place.number) == place.round;
+            bracket.IsPlaying(game.number) && bracket.RoundOf(game.number) == game.round;
         const int score = std::clamp(result.score, 0, G::DBM_SEQUENCE - 1);
-        if (place.practice) {
+        if (game.practice) {
             // A practice that ends after its round has been played counts for nothing.
-            Practices practices = store_.PracticesOf(match->id, place.number, place.round);
+            Practices practices = store_.PracticesOf(match->id, game.number, game.round);
             if (inRound && score > practices.bestScore) {
                 practices.bestScore = score;
-                store_.SetPractices(match->id, place.number, place.round, practices);
+                store_.SetPractices(match->id, game.number, game.round, practices);
                 store_.Touch(match->id, context_.Now());
             }
             return RC::OKAY;
@@ -365,7 +365,7 @@ private:
         if (!inRound) {
             return RC::GQ_RETRY_ILLEGAL;
         }
-        store_.AddResult(match->id, {place.number, bracket.NextScore(place.number, score)});
+        store_.AddResult(match->id, {game.number, bracket.NextScore(game.number, score)});
         store_.Touch(match->id, context_.Now());
         return RC::OKAY;
     }

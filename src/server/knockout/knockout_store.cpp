@@ -7,7 +7,6 @@
 namespace quorvex::server {
 namespace {
 
-constexpr int kCounterValues = 65'535;
 /// A fresh code is almost never taken; running out of tries means something else is wrong.
 constexpr int kCodeTries = 20;
 constexpr int kLetterCount = 26;

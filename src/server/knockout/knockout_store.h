@@ -121,6 +121,8 @@ private:
     Database& database_;
 };
 
+/// The values that a change counter takes on the wire.
+inline constexpr int kCounterValues = 65'535;
 /// What a change counter sends: it runs from 1 to 65535, then from 1 again.
 int SentCounter(std::int64_t changes);
 
