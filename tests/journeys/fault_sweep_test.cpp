@@ -326,7 +326,8 @@ constexpr int kShares = 3;
 class FaultSweep : public testing::TestWithParam<std::tuple<Break, int>> {};
 
 TEST_P(FaultSweep, EveryExchangeBrokenEndsInARetryOrAnAlertAndLosesNothing) {
-    const auto& [spoil, share] = GetParam();
+    const Break& spoil = std::get<0>(GetParam());
+    const int share = std::get<1>(GetParam());
     const Telling clean = TellStory([](ScriptedPeer&) {});
     ASSERT_GT(clean.exchanges, 10U);
     ASSERT_EQ(clean.alerts, 0);

@@ -71,7 +71,8 @@ TEST(LocalStorage, ADamagedRecordIsAClearErrorAndOnlyItIsReplaced) {
         bool keepsIdentity;
     };
     const Case cases[] = {{"LS_User.live", false}, {"LS_SSL.live", true}, {"LS_LOG.live", true}};
-    for (const auto& [record, keepsIdentity] : cases) {
+    for (const Case& test : cases) {
+        const std::string& record = test.record;
         SCOPED_TRACE(record);
         const ScratchFolder folder;
         PlayEarlierRun({.dataFolder = folder.Path()}, PlayATraining);
@@ -85,7 +86,7 @@ TEST(LocalStorage, ADamagedRecordIsAClearErrorAndOnlyItIsReplaced) {
         PlayEarlierRun({.dataFolder = folder.Path()}, [&](Journey& game) {
             RecoverFrom(game, "CRC mismatch");
             EXPECT_TRUE(game.Shows("Welcome!")) << game;
-            EXPECT_EQ(TrainingPlays(game), keepsIdentity ? "1 plays" : "0 plays");
+            EXPECT_EQ(TrainingPlays(game), test.keepsIdentity ? "1 plays" : "0 plays");
         });
         auto after = Records(storage);
         EXPECT_NE(after.at(record), damaged);
