@@ -19,8 +19,8 @@ Line Measured(std::u32string_view characters, const platform::Font& font) {
     return {std::move(text), width};
 }
 
-/// How many of the characters go on the next line: at least one.
-std::size_t NextLineLength(std::u32string_view rest, const platform::Font& font, double width) {
+/// How many of the characters fit in the width: at least one.
+std::size_t FittingLength(std::u32string_view rest, const platform::Font& font, double width) {
     const auto fits = [&](std::size_t count) {
         return Measured(rest.substr(0, count), font).width <= width + kSlack;
     };
@@ -31,6 +31,15 @@ std::size_t NextLineLength(std::u32string_view rest, const platform::Font& font,
     for (std::size_t tooMany = std::min(rest.size(), kLongestLine); fitting + 1 < tooMany;) {
         const std::size_t middle = (fitting + tooMany) / 2;
         (fits(middle) ? fitting : tooMany) = middle;
+    }
+    return fitting;
+}
+
+/// How many of the characters go on the next line: at least one.
+std::size_t NextLineLength(std::u32string_view rest, const platform::Font& font, double width) {
+    const std::size_t fitting = FittingLength(rest, font, width);
+    if (fitting == rest.size()) {
+        return fitting;
     }
     const std::size_t space = rest.rfind(U' ', fitting);
     return space != std::u32string_view::npos && space > 0 ? space : fitting;
@@ -64,6 +73,15 @@ std::vector<Line> BreakLines(std::string_view text, const platform::Font& font,
         start = end + 1;
     }
     return lines;
+}
+
+std::string Beginning(std::string_view text, const platform::Font& font, double width) {
+    const std::u32string characters = DecodeUtf8(text);
+    // One character more, which the clip cuts through.
+    const std::size_t shown = FittingLength(characters, font, width) + 1;
+    return shown >= characters.size()
+               ? std::string(text)
+               : EncodeUtf8(std::u32string_view(characters).substr(0, shown));
 }
 
 }  // namespace quorvex::ui

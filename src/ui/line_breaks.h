@@ -19,4 +19,8 @@ struct Line {
 std::vector<Line> BreakLines(std::string_view text, const platform::Font& font,
                              std::optional<double> width);
 
+/// The beginning of a text on one line that reaches across the width, and no more: clipped to the
+/// width, it looks as the whole text would, however long that is.
+std::string Beginning(std::string_view text, const platform::Font& font, double width);
+
 }  // namespace quorvex::ui

@@ -66,8 +66,9 @@ double TextField::MeasureContent(Axis axis) {
     if (axis == Axis::Across) {
         return 0;
     }
+    // A line field shows only the beginning of its text, which may be far longer than it.
     lines_ = rules_.multiLine ? BreakLines(text_, font_, TextArea().width)
-                              : std::vector<Line>{{Caption()}};
+                              : std::vector<Line>{{Beginning(Caption(), font_, TextArea().width)}};
     return font_.LineHeight() * (rules_.multiLine ? kDefaultLines : 1) +
            2 * font_.size * kMarginDown;
 }

@@ -1,8 +1,10 @@
 #include <QImage>
 #include <gmock/gmock.h>
 
+#include "platform/services.h"
 #include "screen/controls.h"
 #include "support/test_window.h"
+#include "ui/line_breaks.h"
 
 namespace quorvex {
 namespace {
@@ -92,6 +94,22 @@ TEST_F(Layout, TextWrapsToTheWidthThatItIsGiven) {
     EXPECT_EQ(first->Height(), 100);
     EXPECT_EQ(second->Y(), 106);
     EXPECT_EQ(second->Height(), 50);
+}
+
+TEST_F(Layout, ALineFieldDrawsOnlyTheBeginningThatReachesAcrossIt) {
+    const platform::Font font{platform::FontFamily::FF_Score, 40};
+    const auto width = [&](const std::string& text) {
+        return platform::GetTextMetrics().Width(text, font);
+    };
+    EXPECT_EQ(ui::Beginning("Ann", font, 300), "Ann");
+    EXPECT_EQ(ui::Beginning("", font, 300), "");
+    for (const std::string& text : {std::string(40, 'm'), std::string(2'000'000, 'm'),
+                                    std::string("\u00E9l\u00E8ve ") + std::string(60, 'W')}) {
+        const std::string shown = ui::Beginning(text, font, 300);
+        EXPECT_EQ(text.substr(0, shown.size()), shown);
+        EXPECT_GT(width(shown), 300);
+        EXPECT_LT(width(shown.substr(0, shown.size() - 1)), 300);
+    }
 }
 
 TEST_F(Layout, EventsComeFromTheLoopChildrenFirstAndAWaitSkipsItsOwnPass) {
