@@ -5,7 +5,6 @@
 namespace quorvex::test {
 namespace {
 
-using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 /// The menu's rows, with a text that only their panel shows.
@@ -38,12 +37,9 @@ void OpenPanel(Journey& game, const std::string& caption) {
 
 TEST(DeveloperToolsInTheDevelopmentBuild, TheMenuOpensEveryPanelAndRaisesEveryAlertAndDialog) {
     Journey game;
-    if (const auto faults = game.TakeFaults(); !faults.empty()) {
-        // The development build starts on the list of knockout matches, which this build may
-        // not have yet.
-        ASSERT_THAT(faults, testing::ElementsAre(HasSubstr("Could not find Window")));
-        GTEST_SKIP() << "no first screen";
-    }
+    // The development build starts on the list of knockout matches.
+    ASSERT_THAT(game.TakeFaults(), testing::IsEmpty());
+    ASSERT_TRUE(game.Shows("Knockout Matches")) << game;
     ASSERT_NO_FATAL_FAILURE(OpenMenu(game));
     for (const auto& [row, shown] : kPanels) {
         ASSERT_NO_FATAL_FAILURE(OpenPanel(game, row));
