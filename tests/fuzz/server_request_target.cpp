@@ -9,8 +9,9 @@
 //   kind & 7 == 3   an envelope of the code in the first byte, around the rest;
 //   kind & 7 == 4   the clock moves on by the first byte's number of minutes.
 //
-// A kind with its top bit set starts a new connection first. Every reply that the server writes
-// must be an envelope that the game can read whole.
+// A kind with its top bit set starts a new connection first, and the next bit scrambles the
+// envelopes of kinds 1 to 3 with tables that this server issued. Every reply that the server
+// writes must be an envelope that the game can read whole.
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "protocol/command_ids.h"
 #include "protocol/envelope.h"
 #include "protocol/server_body.h"
+#include "server/key_store.h"
 #include "support/direct_server.h"
 
 namespace quorvex::fuzz {
@@ -62,14 +64,14 @@ Bytes Stream(ByteView elements) {
     return cCRC::Append(stream);
 }
 
-Bytes CommandEnvelope(const Bytes& userId, ByteView bytes) {
+Bytes CommandEnvelope(const Bytes& userId, ByteView bytes, const ScramblingTables* tables) {
     if (bytes.size() < 2) {
         return {};
     }
     const Bytes body = WriteCommandBody({.commandId = cNC::BU16(bytes[0], bytes[1]),
                                          .userId = userId,
                                          .data = Stream(bytes.subspan(2))});
-    return WriteRequestEnvelope(G::BC_REQUEST_SERVER, body);
+    return WriteRequestEnvelope(G::BC_REQUEST_SERVER, body, tables);
 }
 
 /// One connection to the server, served as the listener serves it.
@@ -117,6 +119,9 @@ void ServerRequest(ByteView input) {
     test::DirectServer server(/*developer=*/true);
     const Bytes temporary = server.NewPlayer();
     const Bytes registered = server.NewRegisteredPlayer();
+    // Issued when first needed, so that an input without scrambling draws the same game ids as a
+    // server that has issued none.
+    std::optional<ScramblingTables> issued;
     std::uint64_t connections = 100;
     std::optional<Connection> connection;
     connection.emplace(server.Core(), connections);
@@ -126,20 +131,24 @@ void ServerRequest(ByteView input) {
         if ((step->kind & 0x80) != 0) {
             connection.emplace(server.Core(), ++connections);
         }
+        if ((step->kind & 0x40) != 0 && !issued) {
+            issued = server.Context().Use<server::KeyStore>().Issue();
+        }
+        const ScramblingTables* tables = (step->kind & 0x40) != 0 ? &*issued : nullptr;
         Bytes bytes;
         switch (step->kind & 7) {
         case 0:
             bytes = ToBytes(step->bytes);
             break;
         case 1:
-            bytes = CommandEnvelope(temporary, step->bytes);
+            bytes = CommandEnvelope(temporary, step->bytes, tables);
             break;
         case 2:
-            bytes = CommandEnvelope(registered, step->bytes);
+            bytes = CommandEnvelope(registered, step->bytes, tables);
             break;
         case 3:
             if (!step->bytes.empty()) {
-                bytes = WriteRequestEnvelope(step->bytes[0], step->bytes.subspan(1));
+                bytes = WriteRequestEnvelope(step->bytes[0], step->bytes.subspan(1), tables);
             }
             break;
         case 4:
