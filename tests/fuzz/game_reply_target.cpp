@@ -6,9 +6,9 @@
 //   how & 3 == 2   the elements after the command's echo, in a sound stream, with code 0.
 //
 // The next three bits of `how` cut the reply into that many more pieces, and for an upload its top
-// bits choose the style of the sound game that comes first. A game that arrives is played on its
-// board, one step per question, and the answers of an upload are paged through as the review pages
-// them.
+// bits choose the style of the sound game that comes first. Time then moves on, so that a reply
+// cut short times out. A game that arrives is played on its board, one step per question, and the
+// answers of an upload are paged through as the review pages them.
 
 #include <algorithm>
 #include <functional>
@@ -163,6 +163,7 @@ struct ArrivedGame {
 
 const Bytes kGameId(11, 6);
 constexpr int kToken = 200;
+constexpr int kPatience = 10'000;
 
 class GameSide;
 
@@ -404,6 +405,8 @@ void GameSide::Run(ByteView input) {
 
     request.send(*this, how);
     Answer(Wrapped(request.commandId, how & 3, reply), 1 + ((how >> 2) & 7));
+    // Time enough for a reply cut short to time out, and for its request to be written again.
+    window_.Clock().Advance(kPatience, [this] { network_.ConnectAll(); });
     Play();
     Review();
     window_.Settle();
