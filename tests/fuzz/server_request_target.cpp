@@ -1,10 +1,10 @@
 // The server's request path, on a new developer server and database for each input, so that the
-// test games are served too. The input is a run of
-// steps, each a kind byte, a 16-bit length and that many bytes:
+// test games are served too. The input is a run of steps, each a kind byte, a 16-bit length and
+// that many bytes:
 //
 //   kind & 7 == 0   bytes as a connection receives them;
-//   kind & 7 == 1   a command of a new temporary player: its id, then the elements of its data,
-//                   in a sound stream and envelope;
+//   kind & 7 == 1   a command of a new temporary player: the command id, then the elements of its
+//                   data, in a sound stream and envelope;
 //   kind & 7 == 2   the same for a registered player;
 //   kind & 7 == 3   an envelope of the code in the first byte, around the rest;
 //   kind & 7 == 4   the clock moves on by the first byte's number of minutes.
