@@ -7,8 +7,9 @@
 //
 // The next three bits of `how` cut the reply into that many more pieces, and for an upload its top
 // bits choose the style of the sound game that comes first. Time then moves on, so that a reply
-// cut short times out. A game that arrives is played on its board, one step per question, and the
-// answers of an upload are paged through as the review pages them.
+// cut short times out. A game that arrives is played on its board, one step per question, the
+// answers of an upload are paged through as the review pages them, and a security code is drawn;
+// the window is painted as it goes.
 
 #include <algorithm>
 #include <functional>
@@ -17,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
+#include "account/security_code.h"
+#include "account/security_code_command.h"
 #include "boards/click_and_match.h"
 #include "boards/multiple_choice.h"
 #include "boards/multiple_click.h"
@@ -193,6 +198,7 @@ public:
             playArea_->Attach(*board);
         }
         window_.DesignArea().Add(Make<QX_GQ_Correct>().Keep(review_));
+        window_.DesignArea().Add(Make<UserRegistered_SecurityCode>().Keep(securityCode_));
     }
 
     void Run(ByteView input);
@@ -220,6 +226,8 @@ public:
         const Bytes given = cGameCreate::InitialiseAnswers(3).MyString("AABBCC").Close();
         cSC_GQ_Upload::Go([this] { uploaded_ = true; }, kToken, kGameId, given, 12030);
     }
+
+    void ShowSecurityCode(const Bytes& chunk) { securityCode_->Load(chunk); }
 
 private:
     void Forget() {
@@ -286,7 +294,7 @@ private:
                            .cbStartTimer = [] {},
                            .cbGameFinished = [&finished](const Bytes&) { finished = true; }},
                           [&board](double scale) { board.SetScale(scale); });
-        window_.Settle();
+        window_.Render();
         const std::string step = board.Style() == TID::QX_GAME_CLICK_AND_MATCH ? "AB" : "A";
         for (int question = 0; question < arrived_->count && !finished && !cError::Any();
              ++question) {
@@ -369,12 +377,13 @@ private:
     const std::array<Board*, 4> boards_{&match_, &choice_, &click_, &statements_};
     cQX_GQ_Controller controller_;
     QX_GQ_Correct* review_ = nullptr;
+    UserRegistered_SecurityCode* securityCode_ = nullptr;
 
     std::optional<ArrivedGame> arrived_;
     bool uploaded_ = false;
 };
 
-const std::array<Request, 8> kRequests{{
+const std::array<Request, 11> kRequests{{
     {0, [](GameSide&, int) { StartServerLink([] {}); }},
     {CID::TRAINING_GQ_CREATE,
      [](GameSide&, int) { cSC_Training_GQ_Create::Go([] {}, 3, 2, 1, 0, 0); }},
@@ -392,6 +401,13 @@ const std::array<Request, 8> kRequests{{
      }},
     {CID::UR_LOGIN,
      [](GameSide&, int) { cSC_UR_Login::Go([](int) {}, "ann@example.org", "secret"); }},
+    {CID::UR_SECURITY_CODE,
+     [](GameSide& side, int) {
+         cSC_UR_SecurityCode::Go(
+             [&side](int, const Bytes&, const Bytes& code) { side.ShowSecurityCode(code); });
+     }},
+    {CID::UT_ADD, [](GameSide&, int) { cSC_UT_Add::Go({}); }},
+    {CID::TRAINING_PLAY_COUNT_ALL, [](GameSide&, int) { cSC_Training_PlayCount_All::Go([] {}); }},
 }};
 
 void GameSide::Run(ByteView input) {
@@ -409,7 +425,7 @@ void GameSide::Run(ByteView input) {
     window_.Clock().Advance(kPatience, [this] { network_.ConnectAll(); });
     Play();
     Review();
-    window_.Settle();
+    window_.Render();
 }
 
 }  // namespace
