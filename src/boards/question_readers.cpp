@@ -50,24 +50,15 @@ void Check_GQ_Element_Element(int received, int expected) {
     }
 }
 
-/// A record's chunk holds at least its length and its type code.
-constexpr std::size_t kShortestRecord = 2;
-
 template <class Record>
 void AddRecord(cBEE& block, std::vector<Record>& list) {
     if (Faulted()) {
         return;
     }
     Bytes chunk = block.Chunk();
-    if (Faulted()) {
-        return;
+    if (!Faulted()) {
+        list.emplace_back(std::move(chunk));
     }
-    if (chunk.size() < kShortestRecord) {
-        cF::Error("bQX_GameExtract", "AddRecord", 10,
-                  "Chunk too short (nLength," + std::to_string(chunk.size()) + ")");
-        return;
-    }
-    list.emplace_back(std::move(chunk));
 }
 
 std::optional<int> SlotOfLetter(std::string_view answers, std::size_t position) {

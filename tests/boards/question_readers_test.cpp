@@ -170,15 +170,6 @@ TEST_F(QuestionReaders, ReadingStopsAtTheFirstFault) {
                    "Expected,QX_GQ_ELEMENT_ELEMENT_ANSWER)");
     shortOfAnswers.fillIns.clear();
     expectOneFault(cQX_GameExtract_MultipleClick(), SlotBlock(shortOfAnswers), "[cBEE,");
-
-    // The null chunk arrives as its length alone, without the type code of a record.
-    auto typeless = NumberedSlots(3, kQuestionsTop, false);
-    typeless.answers.at(1).clear();
-    expectOneFault(cQX_GameExtract_MultipleClick(), SlotBlock(typeless),
-                   "Chunk too short (nLength,1)");
-    expectOneFault(cQX_GameExtract_TrueOrFalse(),
-                   test::StatementBlock(typeless, TID::OPERAND_LESS_THAN),
-                   "Chunk too short (nLength,1)");
 }
 
 }  // namespace

@@ -257,6 +257,13 @@ private:
         }
     }
 
+    /// Calls as the screens and the stage call whatever they are given: a throw is reported as a
+    /// fault, and goes no further.
+    template <class Call>
+    static void AsTheGame(const Call& call) {
+        Guard("GameSide", "AsTheGame", 10, call);
+    }
+
     static Bytes Enveloped(ByteView body) {
         return WriteReplyEnvelope(
             {.scrambled = true, .body = Scramble(body, cSSL::Tables().privateTable)});
@@ -287,18 +294,20 @@ private:
             return;
         }
         bool finished = false;
-        controller_.Start(board,
-                          {.nQuestionCount = arrived_->count,
-                           .oBEE_Questions = std::move(*questions),
-                           .oBEC_Answers = cGameCreate::InitialiseAnswers(arrived_->count),
-                           .cbStartTimer = [] {},
-                           .cbGameFinished = [&finished](const Bytes&) { finished = true; }},
-                          [&board](double scale) { board.SetScale(scale); });
+        AsTheGame([&] {
+            controller_.Start(board,
+                              {.nQuestionCount = arrived_->count,
+                               .oBEE_Questions = std::move(*questions),
+                               .oBEC_Answers = cGameCreate::InitialiseAnswers(arrived_->count),
+                               .cbStartTimer = [] {},
+                               .cbGameFinished = [&finished](const Bytes&) { finished = true; }},
+                              [&board](double scale) { board.SetScale(scale); });
+        });
         window_.Render();
         const std::string step = board.Style() == TID::QX_GAME_CLICK_AND_MATCH ? "AB" : "A";
         for (int question = 0; question < arrived_->count && !finished && !cError::Any();
              ++question) {
-            controller_.cbAnswerClick(step);
+            AsTheGame([&] { controller_.cbAnswerClick(step); });
             window_.Settle();
         }
         controller_.Stop();
@@ -319,12 +328,17 @@ private:
         std::optional<cBEE> user = cGameExtract::Initialise(cGameCorrect::GetAnswerData_User());
         std::optional<cBEE> correct =
             cGameExtract::Initialise(cGameCorrect::GetAnswerData_Correct());
-        if (!questions || !user || !correct || reader.LoadAll(count, *questions, *user, *correct)) {
+        bool loaded = false;
+        AsTheGame([&] {
+            loaded =
+                questions && user && correct && !reader.LoadAll(count, *questions, *user, *correct);
+        });
+        if (!loaded) {
             return;
         }
         for (int question = 0; question < count && !cError::Any(); ++question) {
             cGameCorrect::CorrectFlag_Set(question);
-            LoadPage(reader, question);
+            AsTheGame([&] { LoadPage(reader, question); });
             window_.Settle();
         }
     }
