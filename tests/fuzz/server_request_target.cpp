@@ -11,7 +11,8 @@
 //
 // A kind with its top bit set starts a new connection first, and the next bit scrambles the
 // envelopes of kinds 1 to 3 with tables that this server issued. Every reply that the server
-// writes must be an envelope that the game can read whole.
+// writes must be an envelope that the game can read whole, and none may say that the server failed:
+// bad data is refused as such, so a failure is a handler that met something it did not expect.
 
 #include <chrono>
 #include <cstdio>
@@ -101,10 +102,21 @@ public:
 
 private:
     static void Check(const Bytes& reply) {
-        if (!reply.empty() && ReadReplyEnvelope(reply).state != EnvelopeState::Complete) {
-            std::fputs("The server wrote a reply that the game cannot read\n", stderr);
-            std::abort();
+        if (reply.empty()) {
+            return;
         }
+        const ReplyReading reading = ReadReplyEnvelope(reply);
+        if (reading.state != EnvelopeState::Complete) {
+            Fail("The server wrote a reply that the game cannot read");
+        }
+        if (reading.reply.status == G::BC_RESPONSE_ERROR) {
+            Fail("A command handler failed on something other than bad data");
+        }
+    }
+
+    static void Fail(const char* finding) {
+        std::fprintf(stderr, "%s\n", finding);
+        std::abort();
     }
 
     server::Core& core_;
