@@ -26,16 +26,6 @@ Bytes ElementsOf(ByteView stream) {
     return Tail(Head(stream, stream.size() - G::CRC_LENGTH_IN_BYTES), G::BE_HEADER_LENGTH);
 }
 
-Bytes BodyWithElements(int commandId, ByteView elements) {
-    const std::size_t length = G::BE_HEADER_LENGTH_MINIMUM + kEchoLength + elements.size();
-    Bytes stream{G::BE_HEADER};
-    AppendNumber(stream, static_cast<int>(length), 2);
-    stream.push_back(G::BE_U16);
-    AppendNumber(stream, commandId, 2);
-    AppendBytes(stream, elements);
-    return WriteReplyBody({.data = cCRC::Append(stream)});
-}
-
 Mischief EditEnvelope(std::function<void(ReplyEnvelope&)> edit) {
     return [edit = std::move(edit)](const Bytes& reply) {
         ReplyEnvelope envelope = ReadReplyEnvelope(reply).reply;
@@ -46,8 +36,18 @@ Mischief EditEnvelope(std::function<void(ReplyEnvelope&)> edit) {
 
 }  // namespace
 
+Bytes ReplyBodyWithElements(int commandId, ByteView elements) {
+    const std::size_t length = G::BE_HEADER_LENGTH_MINIMUM + kEchoLength + elements.size();
+    Bytes stream{G::BE_HEADER};
+    AppendNumber(stream, static_cast<int>(length), 2);
+    stream.push_back(G::BE_U16);
+    AppendNumber(stream, commandId, 2);
+    AppendBytes(stream, elements);
+    return WriteReplyBody({.data = cCRC::Append(stream)});
+}
+
 Bytes CommandReplyBody(int commandId, ByteView stream) {
-    return BodyWithElements(commandId, ElementsOf(stream));
+    return ReplyBodyWithElements(commandId, ElementsOf(stream));
 }
 
 namespace mischief {
@@ -119,7 +119,7 @@ Mischief EditElements(std::function<void(Bytes& elements)> edit) {
         if (all.size() >= kEchoLength) {
             Bytes elements = Tail(all, kEchoLength);
             edit(elements);
-            body = BodyWithElements(cNC::BU16(all[1], all[2]), elements);
+            body = ReplyBodyWithElements(cNC::BU16(all[1], all[2]), elements);
         }
     });
 }

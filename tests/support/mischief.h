@@ -51,5 +51,7 @@ Mischief EditElements(std::function<void(Bytes& elements)> edit);
 
 /// The body of a command's reply with code 0: the echo, then the elements of the closed stream.
 Bytes CommandReplyBody(int commandId, ByteView stream);
+/// The same, from the bare elements, in a stream whose length and check are put right.
+Bytes ReplyBodyWithElements(int commandId, ByteView elements);
 
 }  // namespace quorvex::test
