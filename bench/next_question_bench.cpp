@@ -37,8 +37,9 @@ class Quiz {
 public:
     Quiz(Journey& game, int style) : game_(game), style_(style) {}
 
-    /// The seconds that one answer takes. In Click and Match that is both of its taps.
-    double TimeOneAnswer() {
+    /// The seconds from one answer to the next question painted. In Click and Match that is both
+    /// of the answer's taps. Empty `painted` says that the tap painted nothing.
+    double TimeOneAnswer(ui::Rect& painted) {
         // The last answer brings no question, but the upload.
         while (question_ + 1 >= questionCount_) {
             StartNextGame();
@@ -46,6 +47,8 @@ public:
         const int choice = style_ == TID::QX_GAME_MULTIPLE_CHOICE ? 0 : question_;
         const auto start = std::chrono::steady_clock::now();
         TapChoice(game_, question_++, choice);
+        // A paint that the last pass asked for comes from the next turn of the event loop.
+        painted = game_.TakePaintedArea();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
@@ -71,9 +74,10 @@ void TapToNextQuestion(benchmark::State& state, Journey* game, int style) {
     Quiz quiz(*game, style);
     std::vector<double> seconds;
     for ([[maybe_unused]] auto iteration : state) {
-        seconds.push_back(quiz.TimeOneAnswer());
+        ui::Rect painted;
+        seconds.push_back(quiz.TimeOneAnswer(painted));
         state.SetIterationTime(seconds.back());
-        if (game->TakePaintedArea().Empty()) {
+        if (painted.Empty()) {
             state.SkipWithError("The tap painted nothing");
             return;
         }
