@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <regex>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game_records.h"
+#include "platform/qt/qt_window.h"
 #include "play/game_styles.h"
 #include "support/board_taps.h"
 #include "support/player.h"
@@ -89,17 +92,50 @@ void TapToNextQuestion(benchmark::State& state, Journey* game, int style) {
     }
 }
 
+/// What the stopwatch paints, in the window's pixels. It is found by what it shows: "12.030".
+ui::Rect StopwatchInk(Journey& game) {
+    static const std::regex kTime("[0-9]+\\.[0-9]{3}");
+    game.Stage().Settle();
+    for (const ui::Stage::Item& item : game.Stage().Items()) {
+        if (std::regex_match(item.component.Get()->Caption(), kTime)) {
+            const QRectF window = game.Window().StageToWindow().mapRect(
+                QRectF(item.ink.x, item.ink.y, item.ink.width, item.ink.height));
+            return {window.x(), window.y(), window.width(), window.height()};
+        }
+    }
+    throw std::runtime_error("No stopwatch on view");
+}
+
+/// Whether `inner` lies inside `outer`, give or take the margin of whole pixels that the window
+/// adds to every area that it repaints.
+bool Inside(const ui::Rect& inner, const ui::Rect& outer) {
+    constexpr double kMargin = 3;
+    const ui::Rect grown = outer.Grown(kMargin, kMargin);
+    return inner.x >= grown.x && inner.y >= grown.y && inner.Right() <= grown.Right() &&
+           inner.Bottom() <= grown.Bottom();
+}
+
 void StopwatchTick(benchmark::State& state, Journey* game) {
     constexpr int kTickMilliseconds = 40;
     OpenTestGame(*game, kFirstQuestionSet, {}, {});
     StartGame(*game);
-    const std::clock_t start = std::clock();
+    game->TakePaintedArea();
+    int paintedElsewhere = 0;
+    double busySeconds = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        const std::clock_t start = std::clock();
         game->Advance(kTickMilliseconds);
+        const ui::Rect painted = game->TakePaintedArea();
+        busySeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        state.PauseTiming();
+        if (!painted.Empty() && !Inside(painted, StopwatchInk(*game))) {
+            ++paintedElsewhere;
+        }
+        state.ResumeTiming();
     }
-    const double busy = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     state.counters["core_percent"] =
-        100 * busy / static_cast<double>(state.iterations() * kTickMilliseconds);
+        100 * busySeconds * 1000 / static_cast<double>(state.iterations() * kTickMilliseconds);
+    state.counters["painted_elsewhere"] = paintedElsewhere;
 }
 
 void RunAt(int width, int height) {
