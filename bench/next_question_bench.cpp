@@ -155,15 +155,39 @@ void RunAt(int width, int height) {
 }
 
 }  // namespace
+
+/// "results/next.json" with "-1280x800" is "results/next-1280x800.json".
+std::string WithSuffix(const std::string& path, const std::string& suffix) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    std::string suffixed = path;
+    suffixed.insert(extension ? dot : path.size(), suffix);
+    return suffixed;
+}
+
 }  // namespace quorvex::test
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    // The stage's size is fixed for the life of the game, so each size gets a process of its own.
+    // The stage's size is fixed for the life of the game, so each size gets a process of its own,
+    // which writes a file of results of its own.
     for (const auto& [width, height] : {std::pair{1280, 800}, {2560, 1600}}) {
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) {
+            const std::string size = std::to_string(width) + "x" + std::to_string(height);
+            std::vector<std::string> options(argv, argv + argc);
+            for (std::string& option : options) {
+                if (option.starts_with("--benchmark_out=")) {
+                    option = quorvex::test::WithSuffix(option, "-" + size);
+                }
+            }
+            std::vector<char*> pointers;
+            for (std::string& option : options) {
+                pointers.push_back(option.data());
+            }
+            int count = static_cast<int>(pointers.size());
+            benchmark::Initialize(&count, pointers.data());
             quorvex::test::RunAt(width, height);
             return EXIT_SUCCESS;
         }
