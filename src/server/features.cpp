@@ -2,6 +2,7 @@
 
 #include "server/accounts/account_commands.h"
 #include "server/games/testing_commands.h"
+#include "server/knockout/knockout_commands.h"
 #include "server/levels/level_commands.h"
 #include "server/terminal_commands.h"
 #include "server/training/training_commands.h"
@@ -13,6 +14,7 @@ void AddFeatures(Context& context) {
     AddTrainingCommands(context);
     AddLevelCommands(context);
     AddTestingCommands(context);
+    AddKnockoutCommands(context);
     AddRegistrationCommands(context);
     AddAccountCommands(context);
     AddSupportCommands(context);

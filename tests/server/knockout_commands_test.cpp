@@ -1,0 +1,683 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "protocol/constants.h"
+#include "server/knockout/bracket.h"
+#include "support/account_requests.h"
+#include "support/direct_server.h"
+#include "support/game_client.h"
+#include "support/server_client.h"
+#include "support/server_process.h"
+
+namespace quorvex::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+constexpr int kNoNamesHeld = 99;
+
+/// A caller's own standing, from the match reply.
+struct Standing {
+    int number = 0;
+    int status = 0;
+    int round = 0;
+    int practiceScore = 0;
+    int practicesUsed = 0;
+    int practicesAllowed = 0;
+
+    bool operator==(const Standing&) const = default;
+};
+
+/// One reply to the match command, read field by field.
+struct MatchReply {
+    int namesEcho = 0;
+    std::string description;
+    int maximumPlayers = 0;
+    bool copyAllowed = false;
+    std::vector<std::string> names;
+    bool unchanged = false;
+    int counter = 0;
+    int roundCount = 0;
+    std::optional<Standing> standing;
+    int bytesAssumed = 0;
+    Bytes results;
+};
+
+MatchReply ReadMatchReply(ElementReader data) {
+    MatchReply reply;
+    reply.namesEcho = data.U8();
+    if (reply.namesEcho == kNoNamesHeld) {
+        reply.description = data.MyString();
+        reply.maximumPlayers = data.U8();
+        reply.copyAllowed = data.MB();
+    }
+    reply.names.resize(data.U8());
+    for (std::string& name : reply.names) {
+        name = data.MyString();
+    }
+    EXPECT_EQ(data.U16(), G::MATCH_MARKER);
+    reply.unchanged = data.MB();
+    if (!reply.unchanged) {
+        reply.counter = data.U16();
+        reply.roundCount = data.U8();
+        if (data.MB()) {
+            reply.standing =
+                Standing{data.U8(), data.U8(), data.U8(), data.U32(), data.U8(), data.U8()};
+        }
+        EXPECT_TRUE(data.MB());
+        reply.bytesAssumed = data.U16();
+        const int length = data.U16();
+        reply.results = data.Binary();
+        EXPECT_EQ(std::ssize(reply.results), length);
+    }
+    data.Finished();
+    return reply;
+}
+
+/// The game's copy of one match, merged from the incremental replies by the game's own rules.
+class MatchFollower {
+public:
+    MatchReply Poll(DirectServer& server, const Bytes& user, const std::string& code) {
+        const Bytes request =
+            ElementWriter().MyString(code).U8(namesHeld_).U16(counter_).U16(bytesHeld_).Close();
+        const CommandReply answer = server.Call(user, CID::QX_KNOCKOUT_MATCH, request);
+        EXPECT_TRUE(answer.Okay());
+        MatchReply reply = ReadMatchReply(answer.data);
+        Merge(reply);
+        return reply;
+    }
+
+    /// The round lists, each entry a player number and its packed score.
+    const std::vector<std::vector<std::pair<int, std::uint32_t>>>& Rounds() const {
+        return rounds_;
+    }
+    int RoundCount() const { return roundCount_; }
+    int NamesHeld() const { return namesHeld_; }
+    int BytesHeld() const { return bytesHeld_; }
+    const std::vector<std::string>& Names() const { return names_; }
+
+    /// The last round whose list holds the player.
+    int RoundOf(int number) const {
+        int reached = 0;
+        for (std::size_t round = 0; round < rounds_.size(); ++round) {
+            if (std::ranges::find(rounds_.at(round), number, &Entry::first) !=
+                rounds_.at(round).end()) {
+                reached = static_cast<int>(round);
+            }
+        }
+        return reached;
+    }
+    bool HasResultIn(int number, int round) const {
+        const auto& entries = rounds_.at(static_cast<std::size_t>(round));
+        const auto entry = std::ranges::find(entries, number, &Entry::first);
+        return entry != entries.end() && entry->second > 0;
+    }
+
+private:
+    using Entry = std::pair<int, std::uint32_t>;
+
+    void Merge(const MatchReply& reply) {
+        const int first = reply.namesEcho == kNoNamesHeld ? 0 : reply.namesEcho;
+        namesHeld_ = first + std::ssize(reply.names);
+        names_.resize(static_cast<std::size_t>(namesHeld_));
+        std::ranges::copy(reply.names, names_.begin() + first);
+        for (int number = 0; number < namesHeld_; ++number) {
+            Update(0, number, 0);
+        }
+        if (reply.unchanged) {
+            return;
+        }
+        counter_ = reply.counter;
+        roundCount_ = std::max(roundCount_, reply.roundCount);
+        ASSERT_LE(reply.bytesAssumed, bytesHeld_);
+        const int length = static_cast<int>(reply.results.size());
+        const int skipped = std::min(bytesHeld_ - reply.bytesAssumed, length);
+        const int fresh = length - skipped;
+        ASSERT_EQ(fresh % 5, 0);
+        bytesHeld_ += fresh;
+        for (int at = skipped; at < length; at += 5) {
+            const int number = reply.results.at(at);
+            std::uint32_t packed = 0;
+            for (int byte = 4; byte >= 1; --byte) {
+                packed = packed << 8 | reply.results.at(at + byte);
+            }
+            Update(nextRound_[number]++, number, packed);
+        }
+        for (int round = 0; round < reply.roundCount; ++round) {
+            Propagate(round);
+        }
+        roundCount_ = std::max(roundCount_, 1);
+    }
+
+    void Update(int round, int number, std::uint32_t packed) {
+        rounds_.resize(std::max(rounds_.size(), static_cast<std::size_t>(round) + 1));
+        auto& entries = rounds_.at(static_cast<std::size_t>(round));
+        const auto entry = std::ranges::find(entries, number, &Entry::first);
+        if (entry == entries.end()) {
+            entries.emplace_back(number, packed);
+        } else {
+            entry->second = std::max(entry->second, packed);
+        }
+    }
+
+    /// The game's own ranking: the lower score, and of equal scores the later.
+    static bool Lower(std::uint32_t a, std::uint32_t b) {
+        const std::uint32_t scoreA = a % G::DBM_SEQUENCE;
+        const std::uint32_t scoreB = b % G::DBM_SEQUENCE;
+        return scoreA < scoreB || (scoreA == scoreB && a / G::DBM_SEQUENCE > b / G::DBM_SEQUENCE);
+    }
+
+    void Propagate(int round) {
+        if (round >= std::ssize(rounds_)) {
+            return;
+        }
+        std::vector<Entry> scored;
+        std::ranges::copy_if(rounds_.at(static_cast<std::size_t>(round)),
+                             std::back_inserter(scored),
+                             [](const Entry& e) { return e.second > 0; });
+        if (scored.size() < 3) {
+            return;
+        }
+        Entry lowest = scored.front();
+        for (const Entry& entry : scored) {
+            if (Lower(entry.second, lowest.second)) {
+                lowest = entry;
+            }
+        }
+        roundCount_ = std::max(roundCount_, round + 2);
+        for (const Entry& entry : scored) {
+            if (entry.second != lowest.second) {
+                Update(round + 1, entry.first, 0);
+            }
+        }
+    }
+
+    int namesHeld_ = kNoNamesHeld;
+    int counter_ = G::NRD_FORCE_GET;
+    int bytesHeld_ = 0;
+    int roundCount_ = 1;
+    std::vector<std::string> names_;
+    std::vector<std::vector<Entry>> rounds_;
+    std::map<int, int> nextRound_;
+};
+
+Bytes CreateRequest(int playersCode, int practicesCode = 1, bool includeYou = true,
+                    const std::string& description = "Class 3B", const std::string& name = "Ann") {
+    const Bytes now = ElementWriter().U8(29).U8(11).U8(26).U8(9).U8(30).Close();
+    return ElementWriter()
+        .U8(playersCode)
+        .U8(0)
+        .U8(practicesCode)
+        .MB(includeYou)
+        .MyString(description)
+        .MyString(name)
+        .BE(now)
+        .Close();
+}
+
+Bytes GameRequest(const std::string& code, bool practice) {
+    return ElementWriter().MyString(code).MB(practice).Close();
+}
+
+Bytes StateRequest(const std::string& code, int namesHeld = kNoNamesHeld, int counter = 0,
+                   int bytesHeld = 0) {
+    return ElementWriter().MyString(code).U8(namesHeld).U16(counter).U16(bytesHeld).Close();
+}
+
+struct Listing {
+    std::vector<std::string> codes;
+    std::optional<std::string> invitation;
+};
+
+class KnockoutCommandsTest : public ::testing::Test {
+protected:
+    std::string Create(const Bytes& user, const Bytes& request = CreateRequest(0)) {
+        ElementReader data = server.Call(user, CID::QX_KNOCKOUT_CREATE, request).data;
+        EXPECT_FALSE(data.MB());
+        std::string code = data.MyString();
+        data.Finished();
+        return code;
+    }
+
+    CommandReply Join(const Bytes& user, const std::string& code, const std::string& name = "Bo",
+                      bool fromInvitation = false) {
+        return server.Call(
+            user, CID::QX_KNOCKOUT_JOIN,
+            ElementWriter().MyString(code).MyString(name).MB(fromInvitation).Close());
+    }
+
+    /// Creates a match of `size` players, and has them all join in order; the first creates it.
+    std::string Gather(int playersCode, int size, int practicesCode = 1) {
+        players.clear();
+        for (int number = 0; number < size; ++number) {
+            players.push_back(server.NewRegisteredPlayer());
+        }
+        const std::string code =
+            Create(players.front(), CreateRequest(playersCode, practicesCode, true, "Class", "P0"));
+        for (int number = 1; number < size; ++number) {
+            EXPECT_TRUE(Join(players.at(number), code, "P" + std::to_string(number)).Okay());
+        }
+        return code;
+    }
+
+    MatchReply State(const Bytes& user, const std::string& code, int namesHeld = kNoNamesHeld,
+                     int counter = 0, int bytesHeld = 0) {
+        const CommandReply reply = server.Call(user, CID::QX_KNOCKOUT_MATCH,
+                                               StateRequest(code, namesHeld, counter, bytesHeld));
+        EXPECT_TRUE(reply.Okay());
+        return ReadMatchReply(reply.data);
+    }
+
+    Standing StandingOf(const Bytes& user, const std::string& code) {
+        return State(user, code).standing.value();
+    }
+
+    UploadResult Play(const Bytes& user, const std::string& code, int rightCount,
+                      int milliseconds = 20'000, bool practice = false) {
+        return GameClient(server, user)
+            .Play(kKnockoutGames, GameRequest(code, practice), rightCount, milliseconds);
+    }
+
+    Listing List(const Bytes& user) {
+        ElementReader data =
+            server.Call(user, CID::QX_KNOCKOUT_LIST, ElementWriter().U16(0).Close()).data;
+        Listing listing;
+        EXPECT_TRUE(data.MB());
+        listing.codes.resize(data.U8());
+        for (std::string& code : listing.codes) {
+            code = data.MyString();
+            EXPECT_FALSE(data.MyString().empty());
+        }
+        EXPECT_TRUE(data.MB());
+        EXPECT_NE(data.U16(), 0);
+        if (data.MB()) {
+            listing.invitation = data.MyString();
+            EXPECT_FALSE(data.MyString().empty());
+        }
+        data.Finished();
+        return listing;
+    }
+
+    DirectServer server;
+    std::vector<Bytes> players;
+};
+
+TEST_F(KnockoutCommandsTest, CreatingGivesAFreshCodeAndAFirstPlace) {
+    const Bytes ann = server.NewRegisteredPlayer();
+    const std::string code = Create(ann, CreateRequest(3, 3, true, " Class 3B ", "Ann"));
+    EXPECT_THAT(code, ::testing::MatchesRegex("[A-Z]{12}"));
+    EXPECT_NE(Create(ann), code);
+
+    const MatchReply reply = State(ann, code);
+    EXPECT_EQ(reply.description, " Class 3B ");
+    EXPECT_EQ(reply.maximumPlayers, 30);
+    EXPECT_TRUE(reply.copyAllowed);
+    EXPECT_THAT(reply.names, ElementsAre("Ann"));
+    EXPECT_EQ(reply.roundCount, 1);
+    EXPECT_EQ(reply.standing, (Standing{0, G::DBM_STATUS_PLAYING, 0, 0, 0, 11}));
+
+    // Without the creator: nobody plays yet, and the creator follows the match all the same.
+    const std::string watched = Create(ann, CreateRequest(0, 0, false));
+    const MatchReply empty = State(ann, watched);
+    EXPECT_THAT(empty.names, IsEmpty());
+    EXPECT_EQ(empty.roundCount, 0);
+    EXPECT_FALSE(empty.standing.has_value());
+    EXPECT_EQ(List(ann).codes.front(), watched);
+
+    const std::pair<Bytes, const char*> refused[] = {
+        {CreateRequest(4), "players"},
+        {CreateRequest(0, 4), "practices"},
+        {CreateRequest(0, 1, true, "  "), "blank description"},
+        {CreateRequest(0, 1, true, std::string(25, 'a')), "long description"},
+        {CreateRequest(0, 1, true, "Class\n3B"), "control character"},
+    };
+    for (const auto& [request, what] : refused) {
+        EXPECT_EQ(server.Call(ann, CID::QX_KNOCKOUT_CREATE, request).status, G::BC_RESPONSE_BAD_CD)
+            << what;
+    }
+    EXPECT_EQ(server.Call(server.NewPlayer(), CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).returnCode,
+              RC::BAD);
+    // One address may create so many matches an hour: a class, not a flood.
+    int created = 3;
+    while (server.Call(ann, CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).Okay()) {
+        ++created;
+    }
+    EXPECT_EQ(created, 200);
+    EXPECT_EQ(server.Call(ann, CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).returnCode,
+              RC::REQUEST_LIMIT);
+    server.Advance(std::chrono::hours(1));
+    EXPECT_TRUE(server.Call(ann, CID::QX_KNOCKOUT_CREATE, CreateRequest(0)).Okay());
+}
+
+TEST_F(KnockoutCommandsTest, JoiningRefusesBadCodesFullAndEndedMatchesButRestoresAPlace) {
+    const std::string code = Gather(0, 5);
+    const Bytes late = server.NewRegisteredPlayer();
+    EXPECT_EQ(Join(late, "ABCDEFGHIJKL").returnCode, RC::JOIN_MATCH_BAD);
+    EXPECT_EQ(Join(late, "").returnCode, RC::JOIN_MATCH_BAD);
+    EXPECT_EQ(Join(late, code).returnCode, RC::FULL);
+    EXPECT_EQ(Join(server.NewPlayer(), code).returnCode, RC::BAD);
+
+    // Already in, and after Remove All: the same place, even though the match is full.
+    EXPECT_TRUE(Join(players.at(3), code, "Other").Okay());
+    EXPECT_TRUE(server.Call(players.at(3), CID::QX_KNOCKOUT_REMOVE_ALL).Okay());
+    EXPECT_THAT(List(players.at(3)).codes, IsEmpty());
+    EXPECT_TRUE(Join(players.at(3), code).Okay());
+    EXPECT_THAT(List(players.at(3)).codes, ElementsAre(code));
+    EXPECT_EQ(StandingOf(players.at(3), code).number, 3);
+    EXPECT_THAT(State(late, code).names, ElementsAre("P0", "P1", "P2", "P3", "P4"));
+
+    // A match that nobody has touched for over a year ends when the next one is created.
+    server.Advance(std::chrono::days(401));
+    Create(late);
+    EXPECT_EQ(Join(late, code).returnCode, RC::FBM);
+    const Bytes poll = ElementWriter().MyString(code).U8(99).U16(0).U16(0).Close();
+    EXPECT_EQ(server.Call(players.at(1), CID::QX_KNOCKOUT_MATCH, poll).returnCode, RC::FBM);
+    EXPECT_THAT(List(players.at(1)).codes, IsEmpty());
+}
+
+TEST_F(KnockoutCommandsTest, ListsHoldTheLatestEightAndIgnoreHidesOne) {
+    const Bytes ann = server.NewRegisteredPlayer();
+    std::vector<std::string> codes;
+    for (int match = 0; match < 9; ++match) {
+        codes.insert(codes.begin(), Create(ann));
+    }
+    EXPECT_THAT(List(ann).codes, ElementsAreArray(codes.begin(), codes.begin() + 8));
+
+    // Opening an old match by its code lists it first again.
+    EXPECT_TRUE(Join(ann, codes.back()).Okay());
+    EXPECT_EQ(List(ann).codes.front(), codes.back());
+
+    EXPECT_TRUE(
+        server.Call(ann, CID::QX_KNOCKOUT_IGNORE, ElementWriter().MyString(codes.back()).Close())
+            .Okay());
+    EXPECT_THAT(List(ann).codes, ElementsAreArray(codes.begin(), codes.begin() + 8));
+}
+
+TEST_F(KnockoutCommandsTest, TheCreatorCopiesTenTimesAndTheOthersAreInvited) {
+    const std::string code = Gather(0, 3);
+    const Bytes copyRequest = ElementWriter().MyString(code).MyString("P0").Close();
+    EXPECT_EQ(server.Call(players.at(1), CID::QX_KNOCKOUT_COPY, copyRequest).returnCode,
+              RC::COPY_URN_CREATOR);
+    EXPECT_EQ(State(players.at(1), code).copyAllowed, false);
+    ASSERT_EQ(Play(players.at(1), code, 3).returnCode, RC::OKAY);
+
+    // Copies of the copies count towards the ten.
+    std::vector<std::string> copies;
+    for (int copy = 0; copy < G::DBM_COPY_COUNT_MAXIMUM; ++copy) {
+        const std::string& source = copy < 5 ? code : copies.front();
+        const Bytes request = ElementWriter().MyString(source).MyString("P0").Close();
+        copies.push_back(
+            server.Call(players.at(0), CID::QX_KNOCKOUT_COPY, request).data.MyString());
+    }
+    for (const std::string& source : {code, copies.back()}) {
+        const Bytes request = ElementWriter().MyString(source).MyString("P0").Close();
+        EXPECT_EQ(server.Call(players.at(0), CID::QX_KNOCKOUT_COPY, request).returnCode,
+                  RC::COPY_TOO_MUCH);
+    }
+
+    // Every copy has all the players in their places, and no results.
+    const MatchReply copied = State(players.at(2), copies.front());
+    EXPECT_THAT(copied.names, ElementsAre("P0", "P1", "P2"));
+    EXPECT_THAT(copied.results, IsEmpty());
+    EXPECT_EQ(copied.standing->number, 2);
+    EXPECT_EQ(List(players.at(0)).codes.front(), copies.back());
+
+    // An invitation stays until it is answered, by joining or by ignoring it.
+    EXPECT_EQ(List(players.at(1)).invitation, copies.front());
+    EXPECT_EQ(List(players.at(1)).invitation, copies.front());
+    EXPECT_TRUE(Join(players.at(1), copies.front(), "P1", true).Okay());
+    EXPECT_EQ(List(players.at(1)).invitation, copies.at(1));
+    EXPECT_EQ(List(players.at(1)).codes.front(), copies.front());
+    EXPECT_TRUE(server
+                    .Call(players.at(1), CID::QX_KNOCKOUT_IGNORE,
+                          ElementWriter().MyString(copies.at(1)).Close())
+                    .Okay());
+    EXPECT_EQ(List(players.at(1)).invitation, copies.at(2));
+    EXPECT_FALSE(List(players.at(0)).invitation.has_value());
+
+    const Bytes unknown = ElementWriter().MyString("ABCDEFGHIJKL").MyString("P0").Close();
+    EXPECT_EQ(server.Call(players.at(0), CID::QX_KNOCKOUT_COPY, unknown).returnCode, RC::FBM);
+}
+
+TEST_F(KnockoutCommandsTest, PracticesAreLimitedPerRoundAndShowTheBestScore) {
+    const std::string code = Gather(0, 3, 1);
+    const Bytes& ann = players.at(0);
+    const UploadResult better = Play(ann, code, 4, 30'000, true);
+    const UploadResult worse = Play(ann, code, 1, 30'000, true);
+    ASSERT_GT(better.score, worse.score);
+    EXPECT_EQ(StandingOf(ann, code), (Standing{0, G::DBM_STATUS_PLAYING, 0, better.score, 2, 3}));
+    ASSERT_EQ(Play(ann, code, 0, 30'000, true).returnCode, RC::OKAY);
+    EXPECT_EQ(server.Call(ann, CID::QX_KNOCKOUT_GQ_CREATE, GameRequest(code, true)).returnCode,
+              RC::BAD);
+    EXPECT_THAT(State(ann, code).results, IsEmpty());
+
+    // The round's game is one game; the next round brings three practices again.
+    ASSERT_EQ(Play(ann, code, 5).returnCode, RC::OKAY);
+    EXPECT_EQ(server.Call(ann, CID::QX_KNOCKOUT_GQ_CREATE, GameRequest(code, false)).returnCode,
+              RC::BAD);
+    EXPECT_EQ(StandingOf(ann, code), (Standing{0, G::DBM_STATUS_WAITING, 0, better.score, 3, 3}));
+    Play(players.at(1), code, 1);
+    Play(players.at(2), code, 2);
+    EXPECT_EQ(StandingOf(ann, code), (Standing{0, G::DBM_STATUS_PLAYING, 1, 0, 0, 3}));
+
+    // A game handed out twice counts once: the first upload is the round's result.
+    GameClient client(server, ann);
+    const ServedGame first = client.Start(kKnockoutGames, GameRequest(code, false));
+    const ServedGame second = client.Start(kKnockoutGames, GameRequest(code, false));
+    EXPECT_EQ(first.style, second.style);
+    EXPECT_EQ(first.questionCount, second.questionCount);
+    EXPECT_EQ(client.Upload(second, 2).returnCode, RC::OKAY);
+    EXPECT_EQ(client.Upload(first, 2).returnCode, RC::GQ_RETRY_ILLEGAL);
+    EXPECT_THAT(State(ann, code).results, SizeIs(4 * 5));
+}
+
+TEST_F(KnockoutCommandsTest, TheMatchReplyCarriesOnlyWhatTheCallerLacks) {
+    const std::string code = Gather(1, 4);
+    Play(players.at(0), code, 3);
+    Play(players.at(1), code, 2);
+    const MatchReply full = State(players.at(2), code);
+    ASSERT_THAT(full.results, SizeIs(10));
+    EXPECT_EQ(full.counter, State(players.at(3), code).counter);
+    EXPECT_NE(full.counter, 0);
+
+    const MatchReply current = State(players.at(2), code, 4, full.counter, 10);
+    EXPECT_EQ(current.namesEcho, 4);
+    EXPECT_THAT(current.names, IsEmpty());
+    EXPECT_TRUE(current.unchanged);
+
+    // A new player and a new result: only those come.
+    const Bytes late = server.NewRegisteredPlayer();
+    EXPECT_TRUE(Join(late, code, " La\x01te\t").Okay());
+    EXPECT_EQ(StandingOf(late, code), (Standing{4, G::DBM_STATUS_PLAYING, 0, 0, 0, 3}));
+    const int score = Play(players.at(2), code, 4).score;
+    const MatchReply news = State(players.at(2), code, 4, full.counter, 10);
+    EXPECT_EQ(news.namesEcho, 4);
+    EXPECT_THAT(news.names, ElementsAre("Late"));
+    EXPECT_FALSE(news.unchanged);
+    EXPECT_NE(news.counter, full.counter);
+    EXPECT_EQ(news.bytesAssumed, 10);
+    // The third result of round 0, least significant byte first.
+    const std::uint32_t packed = server::PackScore(3, score);
+    EXPECT_EQ(
+        news.results,
+        (Bytes{2, static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> 8),
+               static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 24)}));
+    EXPECT_EQ(news.roundCount, 2);
+    EXPECT_EQ(news.standing->status, G::DBM_STATUS_PLAYING);
+    EXPECT_EQ(news.standing->round, 1);
+
+    const Bytes beyond = ElementWriter().MyString(code).U8(5).U16(news.counter).U16(20).Close();
+    EXPECT_EQ(server.Call(late, CID::QX_KNOCKOUT_MATCH, beyond).status, G::BC_RESPONSE_BAD_CD);
+    EXPECT_FALSE(State(late, code).copyAllowed);
+}
+
+TEST_F(KnockoutCommandsTest, ADeletedAccountLeavesItsResultsUnderANeutralName) {
+    const std::string code = Gather(0, 3);
+    Play(players.at(1), code, 3);
+    MatchFollower follower;
+    follower.Poll(server, players.at(0), code);
+    server.DeletePlayer(players.at(1));
+
+    const MatchReply reply = follower.Poll(server, players.at(0), code);
+    EXPECT_EQ(reply.namesEcho, kNoNamesHeld);
+    EXPECT_THAT(follower.Names(), ElementsAre("P0", "Player 2", "P2"));
+    EXPECT_EQ(follower.BytesHeld(), 5);
+    EXPECT_EQ(follower.Poll(server, players.at(0), code).namesEcho, 3);
+}
+
+TEST_F(KnockoutCommandsTest, AResentJoinOrUploadHasTheFirstAnswer) {
+    const std::string code = Gather(0, 4);
+    const Bytes late = server.NewRegisteredPlayer();
+    EXPECT_TRUE(Join(late, code).Okay());
+    EXPECT_TRUE(server.Resend().Okay());
+    EXPECT_THAT(State(late, code).names, SizeIs(5));
+
+    GameClient client(server, late);
+    const ServedGame game = client.Start(kKnockoutGames, GameRequest(code, false));
+    const UploadResult first = client.Upload(game, 3);
+    EXPECT_EQ(client.Upload(game, 3), first);
+    EXPECT_THAT(State(late, code).results, SizeIs(5));
+}
+
+/// Who plays next: the one furthest on, so that the early rounds fill up late.
+std::optional<int> NextToPlay(const std::vector<Standing>& standings) {
+    std::optional<int> next;
+    for (const Standing& standing : standings) {
+        if (standing.status == G::DBM_STATUS_PLAYING &&
+            (!next || standing.round > standings.at(*next).round)) {
+            next = standing.number;
+        }
+    }
+    return next;
+}
+
+TEST_F(KnockoutCommandsTest, ThirtyPlayersPlayToAWinnerAndTheGameAgreesAtEveryStep) {
+    const std::string code = Gather(3, 30, 0);
+    MatchFollower follower;
+    std::vector<Standing> standings(30);
+    const auto pollEveryone = [&] {
+        const MatchReply watched = follower.Poll(server, players.front(), code);
+        for (int number = 0; number < 30; ++number) {
+            standings.at(number) = StandingOf(players.at(number), code);
+            ASSERT_EQ(standings.at(number).number, number);
+            const int round = standings.at(number).round;
+            // The game places every player where the server does.
+            ASSERT_EQ(follower.RoundOf(number), round) << "player " << number;
+            ASSERT_EQ(follower.HasResultIn(number, round),
+                      standings.at(number).status != G::DBM_STATUS_PLAYING);
+        }
+        if (!watched.unchanged) {
+            ASSERT_EQ(follower.RoundCount(), std::max(1, watched.roundCount));
+            ASSERT_EQ(std::ssize(follower.Rounds()), watched.roundCount);
+        }
+    };
+    pollEveryone();
+    int played = 0;
+    while (const std::optional<int> next = NextToPlay(standings)) {
+        const int round = standings.at(*next).round;
+        // Scores with ties: five counts right, at seven speeds.
+        const int rightCount = (*next * 7 + round * 3) % 5;
+        const int milliseconds = 10'000 + 5'000 * ((*next + round) % 7);
+        ASSERT_EQ(Play(players.at(*next), code, rightCount, milliseconds).returnCode, RC::OKAY);
+        ++played;
+        pollEveryone();
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+
+    EXPECT_EQ(played, 464);
+    EXPECT_EQ(follower.RoundCount(), 29);
+    for (int round = 0; round < 29; ++round) {
+        EXPECT_THAT(follower.Rounds().at(round), SizeIs(30 - round)) << "round " << round;
+    }
+    int winners = 0;
+    for (const Standing& standing : standings) {
+        if (standing.status == G::DBM_STATUS_WAITING) {
+            ++winners;
+            EXPECT_EQ(standing.round, 28);
+        }
+    }
+    EXPECT_EQ(winners, 1);
+    // The packed scores' sequences count from 1 in each round.
+    for (const auto& round : follower.Rounds()) {
+        for (std::size_t entry = 0; entry < round.size(); ++entry) {
+            EXPECT_LE(round.at(entry).second / G::DBM_SEQUENCE, round.size());
+            EXPECT_GE(round.at(entry).second / G::DBM_SEQUENCE, 1u);
+        }
+    }
+}
+
+class KnockoutProgramTest : public ::testing::Test, protected ServerProcess {
+protected:
+    ~KnockoutProgramTest() override {
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+TEST_F(KnockoutProgramTest, AServerKilledInMidMatchKeepsEveryResultThatItAcknowledged) {
+    const std::uint16_t port = StartListening(0);
+    std::vector<std::unique_ptr<ServerClient>> clients;
+    for (int number = 0; number < 4; ++number) {
+        clients.push_back(std::make_unique<ServerClient>(port));
+        clients.back()->Introduce();
+        Registration registration;
+        registration.email = "p" + std::to_string(number) + "@school.example";
+        registration.firstName = "P" + std::to_string(number);
+        registration.retryId.front() = static_cast<std::uint8_t>(number);
+        Register(*clients.back(), registration);
+    }
+    ElementReader created =
+        clients.front()
+            ->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "P0"))
+            .data;
+    created.MB();
+    const std::string code = created.MyString();
+    const Bytes join = ElementWriter().MyString(code).MyString("P").MB(false).Close();
+    for (int number = 1; number < 4; ++number) {
+        ASSERT_TRUE(clients.at(number)->Call(CID::QX_KNOCKOUT_JOIN, join).Okay());
+    }
+    std::vector<int> scores;
+    for (int number = 0; number < 4; ++number) {
+        const UploadResult result =
+            GameClient(*clients.at(number)).Play(kKnockoutGames, GameRequest(code, false), number);
+        ASSERT_EQ(result.returnCode, RC::OKAY);
+        scores.push_back(result.score);
+    }
+    // A practice handed out and never played.
+    GameClient(*clients.at(3)).Create(kKnockoutGames, GameRequest(code, true));
+
+    process.kill();
+    process.waitForFinished();
+    ASSERT_EQ(StartListening(port), port);
+    for (const auto& client : clients) {
+        client->Reconnect();
+    }
+    const MatchReply reply =
+        ReadMatchReply(clients.at(1)->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+    ASSERT_EQ(reply.results.size(), 4u * 5);
+    for (int number = 0; number < 4; ++number) {
+        const ByteView record = ByteView(reply.results).subspan(5 * number, 5);
+        EXPECT_EQ(record.front(), number);
+        const std::uint32_t packed = record[1] | record[2] << 8 | record[3] << 16 | record[4] << 24;
+        EXPECT_EQ(packed, server::PackScore(number + 1, scores.at(number)));
+    }
+    EXPECT_EQ(reply.standing, (Standing{1, G::DBM_STATUS_PLAYING, 1, 0, 0, 3}));
+    EXPECT_EQ(GameClient(*clients.at(1)).Play(kKnockoutGames, GameRequest(code, false)).returnCode,
+              RC::OKAY);
+    const MatchReply owner =
+        ReadMatchReply(clients.front()->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+    EXPECT_EQ(owner.standing, (Standing{0, G::DBM_STATUS_OUT, 0, 0, 0, 3}));
+    EXPECT_EQ(owner.results.size(), 5u * 5);
+    const MatchReply practised =
+        ReadMatchReply(clients.at(3)->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+    EXPECT_EQ(practised.standing, (Standing{3, G::DBM_STATUS_PLAYING, 1, 0, 1, 3}));
+}
+
+}  // namespace
+}  // namespace quorvex::test
