@@ -139,6 +139,19 @@ std::optional<Verdict> Stopwatch(const Figures& figures, const std::string& size
                    *percent <= 3 && *elsewhere == 0};
 }
 
+std::optional<Verdict> Crowd(const Figures& figures, const std::string& benchmark) {
+    const auto p99 = figures.Get(benchmark, "p99_ms");
+    const auto replies = figures.Get(benchmark, "replies");
+    const auto lost = figures.Get(benchmark, "lost");
+    const auto polls = figures.Get(benchmark, "polls");
+    if (!p99 || !replies || !lost || !polls) {
+        return std::nullopt;
+    }
+    return Verdict{Format("p99 %.1f ms of %.0f replies (%.0f polls), %.0f lost", *p99, *replies,
+                          *polls, *lost),
+                   *p99 <= 50 && *lost == 0 && *polls > 0};
+}
+
 std::vector<Measure> Measures() {
     return {
         {"Launch to Home (median of 21)",
@@ -199,19 +212,12 @@ std::vector<Measure> Measures() {
          {"AutomaticGames"}},
         {"Local server, 300 players playing and polling",
          "99 % of replies in 50 ms, none lost",
-         [](const Figures& figures) -> std::optional<Verdict> {
-             const auto p99 = figures.Get("PlayersAtOnce", "p99_ms");
-             const auto replies = figures.Get("PlayersAtOnce", "replies");
-             const auto lost = figures.Get("PlayersAtOnce", "lost");
-             const auto polls = figures.Get("PlayersAtOnce", "polls");
-             if (!p99 || !replies || !lost || !polls) {
-                 return std::nullopt;
-             }
-             return Verdict{Format("p99 %.1f ms of %.0f replies (%.0f polls), %.0f lost", *p99,
-                                   *replies, *polls, *lost),
-                            *p99 <= 50 && *lost == 0 && *polls > 0};
-         },
-         {"PlayersAtOnce"}},
+         [](const Figures& figures) { return Crowd(figures, "PlayersAtOnce/Spread"); },
+         {"PlayersAtOnce/Spread"}},
+        {"The same, all 300 starting in one instant",
+         "99 % of replies in 50 ms, none lost",
+         [](const Figures& figures) { return Crowd(figures, "PlayersAtOnce/Together"); },
+         {"PlayersAtOnce/Together"}},
         {"Thirty logins at once during a game",
          "all answered within 3 s",
          [](const Figures& figures) -> std::optional<Verdict> {
