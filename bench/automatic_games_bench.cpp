@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kEarly = 50;
 constexpr int kLate = 500;
+/// Where else it is read, to tell a leak from a level.
+constexpr int kReadEvery = 100;
 /// What the stopwatch shows at the end of each game.
 constexpr int kGameMilliseconds = 20'000;
 constexpr std::array kTrainings{"Times Tables", "Addition", "Random #1", "Random #2"};
@@ -45,6 +47,8 @@ bool PlayOneGame(Journey& game, int number) {
         game.Tap("Back");
     }
     game.Tap("Continue");
+    // What the harness notes down is not the game's memory.
+    game.Network().requests.clear();
     return game.Shows(training ? "Final Score" : "Play") && game.TakeFaults().empty();
 }
 
@@ -61,6 +65,9 @@ void AutomaticGames(benchmark::State& state) {
             }
             if (number == kEarly) {
                 early = ResidentMegabytes();
+            }
+            if (number % kReadEvery == 0 && number != kLate) {
+                state.counters["after_" + std::to_string(number) + "_mb"] = ResidentMegabytes();
             }
         }
         late = ResidentMegabytes();
