@@ -26,6 +26,7 @@
 #include "support/game_client.h"
 #include "support/server_client.h"
 #include "support/server_process.h"
+#include "training/catalogue.h"
 
 namespace quorvex::test {
 namespace {
@@ -115,15 +116,15 @@ public:
     /// of their interval, and so does its first game unless all begin together.
     void Play(Clock::time_point deadline, Start start, Tally& tally) {
         nextPoll_ = Clock::now() + AnyMomentOfAPoll();
-        if (start == Start::Spread) {
-            WaitUntil(Clock::now() + AnyMomentOfAPoll());
-        }
         GameClient games(
             [this](int commandId, const Bytes& data) { return Timed(commandId, data); });
         std::uniform_int_distribution<int> gameMilliseconds(static_cast<int>(kShortestGame / 1ms),
                                                             static_cast<int>(kLongestGame / 1ms));
         for (int game = 0; Clock::now() < deadline; ++game) {
             try {
+                if (game == 0 && start == Start::Spread) {
+                    WaitUntil(Clock::now() + AnyMomentOfAPoll());
+                }
                 const ServedGame served = games.Start(NextGame(game), NextRequest(game));
                 WaitUntil(Clock::now() + gameMilliseconds(random_) * 1ms);
                 games.Upload(served);
@@ -167,7 +168,7 @@ private:
         if (game % 2 == 1) {
             const int training = static_cast<int>(random_() % kTrainings);
             const int difficulty = static_cast<int>(random_() % kDifficulties);
-            return GameClient::TrainingRequest(1000 + 100 * training + difficulty);
+            return GameClient::TrainingRequest(cQX_TrainingID::Create(training, difficulty));
         }
         return GameClient::LevelRequest(static_cast<int>(random_() % kTracks));
     }
@@ -273,10 +274,15 @@ void PlayersAtOnce(benchmark::State& state, Start start) {
         // All begin together, when the last of them is ready.
         std::latch ready(kPlayers);
         const auto begun = Clock::now();
-        ForEveryPlayer(players, [&](Player& player) {
-            ready.arrive_and_wait();
-            player.Play(Clock::now() + kRunTime, start, tally);
-        });
+        try {
+            ForEveryPlayer(players, [&](Player& player) {
+                ready.arrive_and_wait();
+                player.Play(Clock::now() + kRunTime, start, tally);
+            });
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begun).count());
     }
     state.counters["replies"] = static_cast<double>(tally.milliseconds.size());

@@ -45,23 +45,30 @@ Opening ByOpener(const std::string& name, W window) {
     return {name, FromHome, [window](Journey& game) { game.App().Open(window); }};
 }
 
-/// On the Times Tables training page.
-void ToTraining(Journey& game) {
+/// On the trainings' list, which sets the route of the games that follow.
+void ToTrainings(Journey& game) {
     FromHome(game);
-    game.App().ssTraining_Scores(cQX_List_Training::Page(1).front());
+    game.App().Open(W::QX_TRAINING_SELECT);
     game.Settle();
 }
 
-/// On the board of a training game, with all but its last question answered.
-void ToLastQuestion(Journey& game) {
+void OpenTrainingPage(Journey& game) {
+    game.App().ssTraining_Scores(cQX_List_Training::Page(1).front());
+}
+
+/// On the Times Tables training page.
+void ToTraining(Journey& game) {
+    ToTrainings(game);
+    OpenTrainingPage(game);
+    game.Settle();
+}
+
+/// On the play screen of a training game whose answers have been uploaded.
+void ToUploaded(Journey& game) {
     ToTraining(game);
     game.Tap("Start");
     StartGame(game);
-    const std::vector<int> choices =
-        Choices(cSC_GQ_Get::GetTID_Game(), cSC_GQ_Get::GetQuestions(), kAllRight);
-    for (int question = 0; question + 1 < static_cast<int>(choices.size()); ++question) {
-        TapChoice(game, question, choices.at(static_cast<std::size_t>(question)));
-    }
+    AnswerQuestions(game);
 }
 
 void ToResults(Journey& game) {
@@ -108,14 +115,7 @@ std::vector<Opening> Openings() {
              game.Tap("Start");
              game.Advance(kPreparingDelay);
          }},
-        {"Results", ToLastQuestion,
-         [](Journey& game) {
-             const int last = cGameData::GetQuestionCount() - 1;
-             TapChoice(game, last,
-                       Choices(cSC_GQ_Get::GetTID_Game(), cSC_GQ_Get::GetQuestions(), kAllRight)
-                           .at(static_cast<std::size_t>(last)));
-             game.Tap("Continue");
-         }},
+        {"Results", ToUploaded, [](Journey& game) { game.Tap("Continue"); }},
         {"Correct Answers", ToResults, [](Journey& game) { game.Tap("View Correct Answers"); }},
         {"Game Timeout",
          [](Journey& game) {
