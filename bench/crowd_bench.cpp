@@ -228,6 +228,7 @@ void ForEveryPlayer(std::vector<std::unique_ptr<Player>>& players, Work work) {
     std::string failure;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(players.size());
         for (const auto& player : players) {
             threads.emplace_back([&, playing = player.get()] {
                 try {
@@ -248,6 +249,7 @@ void PlayersAtOnce(benchmark::State& state, Start start) {
     ServerProcess server;
     const std::uint16_t port = server.StartListening(0);
     std::vector<std::unique_ptr<Player>> players;
+    players.reserve(kPlayers);
     for (int number = 0; number < kPlayers; ++number) {
         players.push_back(std::make_unique<Player>(port, number));
     }

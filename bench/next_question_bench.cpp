@@ -175,14 +175,16 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) {
-            const std::string size = std::to_string(width) + "x" + std::to_string(height);
+            std::string suffix = "-" + std::to_string(width);
+            suffix += "x" + std::to_string(height);
             std::vector<std::string> options(argv, argv + argc);
             for (std::string& option : options) {
                 if (option.starts_with("--benchmark_out=")) {
-                    option = quorvex::test::WithSuffix(option, "-" + size);
+                    option = quorvex::test::WithSuffix(option, suffix);
                 }
             }
             std::vector<char*> pointers;
+            pointers.reserve(options.size());
             for (std::string& option : options) {
                 pointers.push_back(option.data());
             }
