@@ -75,19 +75,24 @@ int Play(const GameOptions& options, char* programPath) {
     char* arguments[] = {programPath, nullptr};
     const QApplication application(argumentCount, arguments);
 
+    // The own server opens its database while the window is made. The game asks for nothing
+    // before the event loop runs.
     std::optional<server::ServerThread> ownServer;
-    if (options.server) {
-        cServer::SetLookup(options.server->host.toStdString(), options.server->port);
-    } else {
+    if (!options.server) {
         ownServer.emplace(server::Settings{.dataFolder = options.dataFolder.toStdString(),
-                                           .developer = cBuild::Dev()});
-        cServer::SetLookup("127.0.0.1", ownServer->Port());
+                                           .developer = cBuild::Dev()},
+                          server::ListenSettings{}, server::ServerThread::InBackground{});
     }
 
     Device device(options.StorageFolder());
     platform::QtWindow window(StageSize(options));
     ui::Stage stage(window);
     QX game(stage);
+    if (options.server) {
+        cServer::SetLookup(options.server->host.toStdString(), options.server->port);
+    } else {
+        cServer::SetLookup("127.0.0.1", ownServer->Port());
+    }
 
     window.setWindowTitle("Quorvex");
     window.setWindowIcon(platform::ApplicationIcon());

@@ -1,5 +1,6 @@
 #include "server/server_thread.h"
 
+#include <chrono>
 #include <future>
 #include <optional>
 #include <utility>
@@ -19,10 +20,11 @@ public:
         wait();
     }
 
-    std::uint16_t StartListening() {
-        std::future<std::uint16_t> port = port_.get_future();
+    /// Begins to open the database and listen. The port comes once it listens.
+    std::shared_future<std::uint16_t> StartListening() {
+        std::shared_future<std::uint16_t> port = port_.get_future().share();
         start();
-        return port.get();
+        return port;
     }
 
 private:
@@ -47,17 +49,45 @@ ServerThread::ServerThread(Settings settings, ListenSettings listenSettings)
     Start();
 }
 
+ServerThread::ServerThread(Settings settings, ListenSettings listenSettings, InBackground)
+    : settings_(std::move(settings)), listenSettings_(std::move(listenSettings)) {
+    Begin();
+}
+
 ServerThread::~ServerThread() = default;
 
-void ServerThread::Start() {
+void ServerThread::Begin() {
     if (!thread_) {
-        auto thread = std::make_unique<Thread>(*this);
-        listenSettings_.port = thread->StartListening();
-        thread_ = std::move(thread);
+        thread_ = std::make_unique<Thread>(*this);
+        listening_ = thread_->StartListening();
     }
 }
 
+void ServerThread::Start() {
+    Begin();
+    try {
+        listenSettings_.port = Port();
+    } catch (...) {
+        Stop();
+        throw;
+    }
+}
+
+std::uint16_t ServerThread::Port() const {
+    return listening_.valid() ? listening_.get() : listenSettings_.port;
+}
+
 void ServerThread::Stop() {
+    // A later start listens on the same port.
+    if (listening_.valid() &&
+        listening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        try {
+            listenSettings_.port = listening_.get();
+        } catch (...) {
+            // It never listened.
+        }
+    }
+    listening_ = {};
     thread_.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 
 #include "server/settings.h"
@@ -10,8 +11,12 @@ namespace quorvex::server {
 /// The server on a thread of its own. Qt's application object must exist while it runs.
 class ServerThread {
 public:
+    /// Asks for a server that opens its database while the caller goes on: `Port` waits.
+    struct InBackground {};
+
     /// Starts it; by default on a free loopback port.
     explicit ServerThread(Settings settings, ListenSettings listenSettings = {});
+    ServerThread(Settings settings, ListenSettings listenSettings, InBackground);
     ~ServerThread();
 
     /// Returns once the server listens: after a `Stop`, on the same port as before. Throws, with
@@ -20,14 +25,20 @@ public:
     /// Closes every connection and the database.
     void Stop();
 
-    std::uint16_t Port() const { return listenSettings_.port; }
+    /// Waits until the server listens, if it has only begun to, and throws as `Start` does.
+    std::uint16_t Port() const;
 
 private:
     class Thread;
 
+    /// Starts the thread, which then opens the database and listens.
+    void Begin();
+
     Settings settings_;
     ListenSettings listenSettings_;
     std::unique_ptr<Thread> thread_;
+    /// Until it has been read, the port that the thread will listen on.
+    std::shared_future<std::uint16_t> listening_;
 };
 
 }  // namespace quorvex::server

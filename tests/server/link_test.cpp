@@ -5,6 +5,7 @@
 #include "protocol/command_ids.h"
 #include "protocol/echo_record.h"
 #include "protocol/element_writer.h"
+#include "server/context.h"
 #include "support/loopback_server.h"
 #include "support/server_client.h"
 
@@ -77,6 +78,24 @@ TEST(ServerLink, TwoServersShareOneFolder) {
     };
     const std::jthread other(introduceMany, first.Port(), second.Port());
     introduceMany(second.Port(), first.Port());
+}
+
+TEST(ServerLink, AServerStartedInTheBackgroundGivesItsPortOrItsFailureWhenAsked) {
+    const test::QtApplication application;
+    const test::ScratchFolder damaged;
+    test::WriteFile(DatabaseFile(damaged.Path()), std::string(500, 'x'));
+    const ServerThread refused({.dataFolder = damaged.Path()}, {}, ServerThread::InBackground{});
+    EXPECT_THAT([&refused] { refused.Port(); }, testing::ThrowsMessage<std::runtime_error>(
+                                                    testing::HasSubstr("cannot use the database")));
+
+    const test::ScratchFolder fresh;
+    ServerThread server({.dataFolder = fresh.Path()}, {}, ServerThread::InBackground{});
+    ServerClient client(server.Port());
+    client.Introduce();
+    server.Stop();
+    server.Start();
+    client.Reconnect();
+    EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
 }
 
 TEST(ServerLink, EchoesRecordsOfAnyLengthSentBackToBack) {

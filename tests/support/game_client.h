@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "protocol/command_ids.h"
 #include "support/command_reply.h"
@@ -56,8 +57,12 @@ struct UploadResult {
 /// Plays games as one player, without any screen. A refused create or fetch throws.
 class GameClient {
 public:
+    /// Sends a command with its data, and returns the reply.
+    using Call = std::function<CommandReply(int commandId, const Bytes& data)>;
+
     GameClient(DirectServer& server, Bytes userId);
     explicit GameClient(ServerClient& client);
+    explicit GameClient(Call call) : call_(std::move(call)) {}
 
     /// Creates, fetches and uploads. `request` is the closed stream for the create command; see
     /// `Choices` for `rightCount`.
@@ -82,7 +87,7 @@ public:
     static Bytes LevelRequest(int track, int level = 0);
 
 private:
-    std::function<CommandReply(int commandId, const Bytes& data)> call_;
+    Call call_;
 };
 
 }  // namespace quorvex::test

@@ -65,16 +65,27 @@ QString Subfolder(const std::filesystem::path& folder, const char* name) {
 struct Journey::Parts {
     explicit Parts(const JourneyOptions& options)
         : folder(options.dataFolder.empty() ? scratch.Path() : options.dataFolder),
-          server({.dataFolder = folder, .developer = options.developerServer || cBuild::Dev()}),
           files({.storage = Subfolder(folder, "storage"),
                  .application = Subfolder(folder, "application"),
                  .documents = Subfolder(folder, "documents"),
-                 .user = Subfolder(folder, "user")}) {}
+                 .user = Subfolder(folder, "user")}) {
+        if (options.serverPort == 0) {
+            server.emplace(server::Settings{.dataFolder = folder,
+                                            .developer = options.developerServer || cBuild::Dev()});
+        }
+    }
+
+    server::ServerThread& Server() {
+        if (!server) {
+            throw std::logic_error("The server runs apart from the journey");
+        }
+        return *server;
+    }
 
     ScratchFolder scratch;
     std::filesystem::path folder;
-    server::ServerThread server;
     platform::QtFiles files;
+    std::optional<server::ServerThread> server;
     SilentSounds sounds;
     std::optional<ScriptedPeer> peer;
     std::optional<WatchedGame> game;
@@ -86,13 +97,13 @@ Journey::Journey(const JourneyOptions& options)
         throw std::logic_error("One journey to a process: use ctest, or --gtest_filter");
     }
     if (!options.serverUp) {
-        parts_->server.Stop();
+        parts_->Server().Stop();
     }
     network_.script = options.script;
     if (options.preparePeer) {
         options.preparePeer(Peer());
     }
-    cServer::SetLookup("127.0.0.1", ServerPort());
+    cServer::SetLookup("127.0.0.1", options.serverPort == 0 ? ServerPort() : options.serverPort);
     parts_->game.emplace(Stage());
     Journey::Settle();
 }
@@ -204,7 +215,7 @@ void Journey::ReleaseReplies() {
 
 void Journey::StopServer() {
     Settle();
-    parts_->server.Stop();
+    parts_->Server().Stop();
     if (parts_->peer) {
         parts_->peer->HangUp();
     }
@@ -212,11 +223,11 @@ void Journey::StopServer() {
 }
 
 void Journey::StartServer() {
-    parts_->server.Start();
+    parts_->Server().Start();
 }
 
 std::uint16_t Journey::ServerPort() const {
-    return parts_->server.Port();
+    return parts_->Server().Port();
 }
 
 const std::filesystem::path& Journey::DataFolder() const {

@@ -26,6 +26,9 @@ struct JourneyOptions {
     bool serverUp = true;
     /// As `--developer`. A development build's server always is.
     bool developerServer = false;
+    /// The port of a server that runs apart, on this machine. Then none runs in the process, and
+    /// the data folder holds only the game's files.
+    std::uint16_t serverPort = 0;
     /// In force from the first request on.
     TappedNetwork::Script script{};
     /// Given `Journey::Peer` before the first request.
@@ -77,7 +80,8 @@ public:
     void HoldReplies() { network_.HoldReplies(); }
     void ReleaseReplies();
 
-    /// Returns once the game has noticed that its connection is gone.
+    /// Returns once the game has noticed that its connection is gone. Only for the server in the
+    /// process, as are the next two.
     void StopServer();
     /// On the same port and folder.
     void StartServer();

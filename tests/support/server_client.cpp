@@ -14,8 +14,8 @@
 
 namespace quorvex::test {
 
-ServerClient::ServerClient(std::uint16_t port, std::string address)
-    : port_(port), address_(std::move(address)) {
+ServerClient::ServerClient(std::uint16_t port, std::string address, std::string from)
+    : port_(port), address_(std::move(address)), from_(std::move(from)) {
     Reconnect();
 }
 
@@ -51,6 +51,17 @@ void ServerClient::Reconnect() {
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+
+    if (!from_.empty()) {
+        sockaddr_in own{};
+        own.sin_family = AF_INET;
+        inet_pton(AF_INET, from_.c_str(), &own.sin_addr);
+        if (bind(socket_, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) {
+            const int error = errno;
+            close(std::exchange(socket_, -1));
+            throw std::system_error(error, std::generic_category(), "bind");
+        }
+    }
 
     sockaddr_in server{};
     server.sin_family = AF_INET;

@@ -13,7 +13,10 @@ namespace quorvex::test {
 /// takes a minute, throws.
 class ServerClient {
 public:
-    explicit ServerClient(std::uint16_t port, std::string address = "127.0.0.1");
+    /// `from` is the address of this end, which by default the system picks: another loopback
+    /// address, such as 127.0.0.2, makes the client another school.
+    explicit ServerClient(std::uint16_t port, std::string address = "127.0.0.1",
+                          std::string from = {});
     ~ServerClient();
     ServerClient(const ServerClient&) = delete;
     ServerClient& operator=(const ServerClient&) = delete;
@@ -44,6 +47,7 @@ private:
 
     std::uint16_t port_;
     std::string address_;
+    std::string from_;
     int socket_ = -1;
 };
 

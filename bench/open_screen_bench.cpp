@@ -1,0 +1,207 @@
+// The time from a screen's opener, or the tap that calls it, until the screen is painted with what
+// the server sent for it. The whole game runs offscreen against the real server over loopback, on
+// a clock that stands still: the delays that the game itself waits out take no time here.
+//
+// Target for the 99th percentile: 30 ms.
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "game/game_commands.h"
+#include "game/game_records.h"
+#include "journeys/single_player.h"
+#include "screen/windows.h"
+#include "support/board_taps.h"
+#include "training/catalogue.h"
+
+namespace quorvex::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kOpenings = 30;
+constexpr int kPreparingDelay = 250;
+constexpr std::int64_t kTimeLimit = 100'000;
+constexpr int kTickMilliseconds = 40;
+
+/// How a screen is reached: the steps before it, which are not timed, and its opening.
+struct Opening {
+    std::string name;
+    std::function<void(Journey&)> before;
+    std::function<void(Journey&)> open;
+};
+
+void FromHome(Journey& game) {
+    s::ssHome();
+    game.Settle();
+}
+
+Opening ByOpener(const std::string& name, W window) {
+    return {name, FromHome, [window](Journey& game) { game.App().Open(window); }};
+}
+
+/// On the trainings' list, which sets the route of the games that follow.
+void ToTrainings(Journey& game) {
+    FromHome(game);
+    game.App().Open(W::QX_TRAINING_SELECT);
+    game.Settle();
+}
+
+void OpenTrainingPage(Journey& game) {
+    game.App().ssTraining_Scores(cQX_List_Training::Page(1).front());
+}
+
+/// On the Times Tables training page.
+void ToTraining(Journey& game) {
+    ToTrainings(game);
+    OpenTrainingPage(game);
+    game.Settle();
+}
+
+/// On the play screen of a training game whose answers have been uploaded.
+void ToUploaded(Journey& game) {
+    ToTraining(game);
+    game.Tap("Start");
+    StartGame(game);
+    AnswerQuestions(game);
+}
+
+void ToResults(Journey& game) {
+    ToTraining(game);
+    game.Tap("Start");
+    PlayToResults(game);
+}
+
+std::vector<Opening> Openings() {
+    std::vector<Opening> openings{
+        {"Home", [](Journey& game) { game.App().Open(W::QX_START); },
+         [](Journey& game) { game.App().ssHome(false); }},
+        ByOpener("Start", W::QX_START),
+        ByOpener("Single Player", W::QX_START_SINGLE),
+        ByOpener("Multiplayer", W::QX_START_MULTI),
+        ByOpener("Instructions (match)", W::QX_INSTRUCTIONS_COMP),
+        ByOpener("Instructions (custom)", W::QX_INSTRUCTIONS_CUSTOM),
+        ByOpener("Instructions (training)", W::QX_INSTRUCTIONS_TRAINING),
+        ByOpener("About", W::ABOUT),
+        ByOpener("About the game", W::QX_ABOUT),
+        ByOpener("Contact", W::CONTACT),
+        ByOpener("Support", W::SUPPORT),
+        ByOpener("Levels", W::QX_LEVELS_MAIN),
+        {"Level track", FromHome, [](Journey& game) { game.App().ssLevels_LID(0); }},
+        ByOpener("Training", W::QX_TRAINING_SELECT),
+        {"Training page", FromHome,
+         [](Journey& game) { game.App().ssTraining_Scores(cQX_List_Training::Page(1).front()); }},
+        {"Login", FromHome, [](Journey& game) { game.App().ssUser_Login(std::nullopt); }},
+        ByOpener("Password Reset", W::USER_RESET_PASSWORD),
+        ByOpener("Register", W::USER_REGISTER_OR_EDIT),
+        {"Security code", [](Journey& game) { game.App().Open(W::USER_REGISTER_OR_EDIT); },
+         [](Journey& game) { game.App().Open(W::USER_REGISTER_SECURITY); }},
+        {"Country", [](Journey& game) { game.App().Open(W::USER_REGISTER_OR_EDIT); },
+         [](Journey& game) {
+             game.App().ssUser_Popup_Countries([](int, const std::string&) {}, [] {});
+         }},
+        {"Game instructions", ToTraining, [](Journey& game) { game.Tap("Start"); }},
+        {"Board",
+         [](Journey& game) {
+             ToTraining(game);
+             game.Tap("Start");
+         },
+         [](Journey& game) {
+             game.Tap("Start");
+             game.Advance(kPreparingDelay);
+         }},
+        {"Results", ToUploaded, [](Journey& game) { game.Tap("Continue"); }},
+        {"Correct Answers", ToResults, [](Journey& game) { game.Tap("View Correct Answers"); }},
+        {"Game Timeout",
+         [](Journey& game) {
+             ToTraining(game);
+             game.Tap("Start");
+             StartGame(game);
+             game.Advance(kTimeLimit - kTickMilliseconds);
+         },
+         [](Journey& game) { game.Advance(2 * kTickMilliseconds); }},
+    };
+    // These need a player who has registered.
+    for (const auto& [name, window] : std::initializer_list<std::pair<const char*, W>>{
+             {"Logout", W::USER_LOGOUT},
+             {"User Edit", W::USER_EDIT},
+             {"Edit Details", W::USER_EDIT_DETAILS},
+             {"Edit Password", W::USER_EDIT_PASSWORD},
+             {"Edit Preferences", W::USER_EDIT_PREFERENCES},
+             {"Teacher/Parent Email", W::USER_EDIT_TEACHER},
+             {"Delete Account", W::USER_EDIT_DELETE}}) {
+        openings.push_back({name,
+                            [](Journey& game) {
+                                PretendRegistered();
+                                FromHome(game);
+                            },
+                            [window = window](Journey& game) { game.App().Open(window); }});
+    }
+    return openings;
+}
+
+/// Every opening of every screen.
+std::vector<double> allMilliseconds;
+
+void ReportPercentiles(benchmark::State& state, std::vector<double> milliseconds) {
+    std::ranges::sort(milliseconds);
+    state.counters["p50_ms"] = milliseconds.at(milliseconds.size() / 2);
+    state.counters["p99_ms"] = milliseconds.at((milliseconds.size() * 99 + 99) / 100 - 1);
+    state.counters["max_ms"] = milliseconds.back();
+    state.counters["openings"] = static_cast<double>(milliseconds.size());
+}
+
+void OpenScreen(benchmark::State& state, Journey* game, const Opening& opening) {
+    std::vector<double> milliseconds;
+    for ([[maybe_unused]] auto iteration : state) {
+        opening.before(*game);
+        game->TakePaintedArea();
+        const std::optional<V> before = cV::Current();
+        const auto start = std::chrono::steady_clock::now();
+        opening.open(*game);
+        const ui::Rect painted = game->TakePaintedArea();
+        milliseconds.push_back((std::chrono::steady_clock::now() - start) / 1.0ms);
+        state.SetIterationTime(milliseconds.back() / 1000);
+        if (painted.Empty() || cV::Current() == before || !game->TakeFaults().empty()) {
+            state.SkipWithError("The screen did not open");
+            return;
+        }
+    }
+    allMilliseconds.insert(allMilliseconds.end(), milliseconds.begin(), milliseconds.end());
+    ReportPercentiles(state, std::move(milliseconds));
+}
+
+/// Runs after the screens, and adds up their openings.
+void AllScreens(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+    }
+    if (allMilliseconds.empty()) {
+        state.SkipWithError("No screen was opened");
+        return;
+    }
+    ReportPercentiles(state, allMilliseconds);
+}
+
+}  // namespace
+}  // namespace quorvex::test
+
+int main(int argc, char** argv) {
+    using namespace quorvex::test;
+    benchmark::Initialize(&argc, argv);
+    Journey game;
+    const std::vector<Opening> openings = Openings();
+    for (const Opening& opening : openings) {
+        benchmark::RegisterBenchmark(opening.name.c_str(), OpenScreen, &game, opening)
+            ->Iterations(kOpenings)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("All screens", AllScreens)->Iterations(1);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
