@@ -14,6 +14,7 @@
 
 #include "game/game_commands.h"
 #include "game/game_records.h"
+#include "journeys/knockout.h"
 #include "journeys/single_player.h"
 #include "screen/windows.h"
 #include "support/board_taps.h"
@@ -28,6 +29,8 @@ constexpr int kOpenings = 30;
 constexpr int kPreparingDelay = 250;
 constexpr std::int64_t kTimeLimit = 100'000;
 constexpr int kTickMilliseconds = 40;
+/// The match page waits this long before it first shows itself.
+constexpr int kMatchPageDelay = 750;
 
 /// How a screen is reached: the steps before it, which are not timed, and its opening.
 struct Opening {
@@ -75,6 +78,20 @@ void ToResults(Journey& game) {
     ToTraining(game);
     game.Tap("Start");
     PlayToResults(game);
+}
+
+/// The code of a match that the player, registered on the server and logged in, has created.
+std::string matchCode;
+
+/// On Home, logged in as a player with a match of their own; the first call registers the player
+/// and creates the match by taps.
+void ToHomeWithAMatch(Journey& game) {
+    if (matchCode.empty()) {
+        LogInAs(game, "Ada");
+        OpenMatches(game);
+        matchCode = CreateMatch(game, "Class 4B");
+    }
+    FromHome(game);
 }
 
 std::vector<Opening> Openings() {
@@ -126,6 +143,23 @@ std::vector<Opening> Openings() {
          },
          [](Journey& game) { game.Advance(2 * kTickMilliseconds); }},
     };
+    // Knockout matches are for registered players only.
+    for (Opening opening : std::initializer_list<Opening>{
+             {"Matches", {}, [](Journey& game) { game.App().ssMatches_List(SSID::QX_KNOCKOUT); }},
+             {"Join Match",
+              {},
+              [](Journey& game) { game.App().ssMatch_Join(SSID::QX_KNOCKOUT, ""); }},
+             {"Create Knockout", {}, [](Journey& game) { game.App().Open(W::QX_KNOCKOUT_CREATE); }},
+             {"Match Created",
+              {},
+              [](Journey& game) { game.App().ssMatch_Create_Code(SSID::QX_KNOCKOUT, matchCode); }},
+             {"Knockout match", {}, [](Journey& game) {
+                  game.App().ssKnockout_Match(matchCode);
+                  game.Advance(kMatchPageDelay);
+              }}}) {
+        opening.before = ToHomeWithAMatch;
+        openings.push_back(std::move(opening));
+    }
     // These need a player who has registered.
     for (const auto& [name, window] : std::initializer_list<std::pair<const char*, W>>{
              {"Logout", W::USER_LOGOUT},
