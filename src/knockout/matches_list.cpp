@@ -16,7 +16,8 @@ constexpr ui::Colour kLatest{0xCCCCCC};
 
 Matches_List_Display_Item::Matches_List_Display_Item() {
     Add(Framed(VB({.width = 1600, .height = 330, .align = Centre, .verticalAlign = Middle},
-                  Text("", {.size = 95, .shrinkToFit = true}).Keep(tDescription),
+                  Text("", {.size = 95, .width = Full, .align = Centre, .shrinkToFit = true})
+                      .Keep(tDescription),
                   Figures("", {.size = 115, .colour = palette::kAccent}).Keep(tMatch))));
     OnTap([this] {
         if (g_cbSelect) {
