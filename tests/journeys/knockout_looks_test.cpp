@@ -111,6 +111,8 @@ TEST_P(KnockoutLooks, TheOtherScreensAndBoxesFit) {
     ben.Copy(club);
     OpenMatches(game);
     ExpectEverythingFits(game, "matches-invited-" + Size());
+    TapTopButton(game, "Ignore");
+    ExpectEverythingFits(game, "matches-" + Size());
     TapTopButton(game, "Remove All");
     ExpectEverythingFits(game, "remove-all-" + Size());
 }
