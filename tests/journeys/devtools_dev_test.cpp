@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
-#include "support/journey.h"
+#include "journeys/devtools.h"
+#include "support/layout_checks.h"
 
 namespace quorvex::test {
 namespace {
@@ -8,47 +7,17 @@ namespace {
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 
-/// The menu's rows, with a text that only their panel shows.
-constexpr std::pair<const char*, const char*> kPanels[] = {
-    {"Comms DOR", "Comms DOR (QK=0)"},
-    {"FileIO", "Test DeviceID"},
-    {"GQ Dev", "+1"},
-    {"GQ Specific", "Custom"},
-    {"GQ Zimulation", "Sequential"},
-    {"Reuse", "Stop"},
-    {"Screens", "Play_Timeout"},
-    {"TMA", "Error Generic"},
-    {"TMD", "TMD 1"},
-    {"TMO", "TMO"},
-    {"TMO_QM", "TMO"},
-    {"TMS", "Match Incorrect"},
-};
-
-void OpenMenu(Journey& game) {
-    game.Tap("Home");
-    game.Tap("The online math");
-    ASSERT_TRUE(game.Shows("GQ Zimulation")) << game;
-}
-
-void OpenPanel(Journey& game, const std::string& caption) {
-    const auto found = game.FindAll(caption);
-    ASSERT_FALSE(found.empty()) << caption << " " << game;
-    game.Tap(*found.front()->Parent()->Children().front());
-}
-
 TEST(DeveloperToolsInTheDevelopmentBuild, TheMenuOpensEveryPanelAndRaisesEveryAlertAndDialog) {
-    Journey game;
-    if (const auto faults = game.TakeFaults(); !faults.empty()) {
-        // The development build starts on the list of knockout matches, which this build may
-        // not have yet.
-        ASSERT_THAT(faults, testing::ElementsAre(HasSubstr("Could not find Window")));
-        GTEST_SKIP() << "no first screen";
-    }
+    // The smallest of the stages, where the panels have the least room.
+    Journey game({.width = 1024, .height = 768});
+    EXPECT_TRUE(game.Shows("Knockout Matches")) << "the first screen " << game;
     ASSERT_NO_FATAL_FAILURE(OpenMenu(game));
+    ExpectEverythingFits(game, "developer-menu");
     for (const auto& [row, shown] : kPanels) {
         ASSERT_NO_FATAL_FAILURE(OpenPanel(game, row));
         EXPECT_TRUE(game.Shows(shown)) << row << " " << game;
-        game.Tap("Back");
+        ExpectEverythingFits(game, std::string("developer-") + row);
+        ASSERT_NO_FATAL_FAILURE(Back(game));
     }
 
     // Each panel of the alert that has a way out, and then the two that have none.
@@ -76,8 +45,13 @@ TEST(DeveloperToolsInTheDevelopmentBuild, TheMenuOpensEveryPanelAndRaisesEveryAl
     game.Tap("Reset All");
 
     OpenPanel(game, "TMD");
+    game.Tap("TMD 100     ");
+    ExpectEverythingFits(game, "developer-line-console");
+    game.Tap("Reset");
+    game.Tap("Okay");
     game.Tap("TMC 1");
     EXPECT_TRUE(game.Shows("Adding 1...")) << game;
+    ExpectEverythingFits(game, "developer-consoles");
     game.Tap("Okay");
     EXPECT_TRUE(game.Mentions("a = 0 ")) << game;
     game.Tap("Okay");

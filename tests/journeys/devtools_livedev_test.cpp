@@ -11,10 +11,10 @@
 #include "foundation/trace.h"
 #include "game/game_commands.h"
 #include "game/game_records.h"
+#include "journeys/devtools.h"
 #include "protocol/command_ids.h"
 #include "protocol/element_reader.h"
 #include "protocol/type_ids.h"
-#include "support/journey.h"
 #include "support/player.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_peer.h"
@@ -32,36 +32,6 @@ using testing::Not;
 
 /// A developer's server, behind a peer that notes every command and log line.
 const JourneyOptions kDeveloper{.developerServer = true, .preparePeer = [](ScriptedPeer&) {}};
-
-/// Home's slogans, one of which is always on view there.
-constexpr std::array<const char*, 5> kSlogans{"The online math", "Challenge players",
-                                              "Reinforce your", "Unlimited number",
-                                              "...to keep your"};
-
-void OpenMenu(Journey& game) {
-    game.Tap("Home");
-    for (const char* slogan : kSlogans) {
-        if (game.Shows(slogan)) {
-            game.Tap(slogan);
-            break;
-        }
-    }
-    ASSERT_TRUE(game.Shows("Comms DOR")) << game;
-}
-
-/// Taps the Go button beside the caption on the menu.
-void OpenPanel(Journey& game, const std::string& caption) {
-    const auto found = game.FindAll(caption);
-    ASSERT_FALSE(found.empty()) << caption << " " << game;
-    const auto& row = found.front()->Parent()->Children();
-    game.Tap(*row.front());
-    ASSERT_FALSE(game.Shows("Comms DOR")) << game;
-}
-
-void Back(Journey& game) {
-    game.Tap("Back");
-    ASSERT_TRUE(game.Shows("Comms DOR")) << game;
-}
 
 /// The requests of that command since the last `Forget`.
 std::vector<PeerRequest> Sent(Journey& game, int command) {
