@@ -139,12 +139,16 @@ TEST(DeveloperTools, TheFilePanelCreatesThenFindsAFileInEachRoot) {
     // The user's root cannot be made: a file stands where its folder would be.
     std::ofstream(folder.Path() / "user") << "in the way";
     Journey game({.dataFolder = folder.Path(), .developerServer = true});
+    // The fourth file fails, so each run ends in the alert, and the panel shows its lines afresh.
+    const auto runTest = [&game] {
+        game.Tap("Test DeviceID");
+        ASSERT_NO_FATAL_FAILURE(RecoverFrom(game, "QX_Testing_FileIO_4.txt"));
+        OpenMenu(game);
+        OpenPanel(game, "FileIO");
+    };
     OpenMenu(game);
     OpenPanel(game, "FileIO");
-    game.Tap("Test DeviceID");
-    ASSERT_NO_FATAL_FAILURE(RecoverFrom(game, "QX_Testing_FileIO_4.txt"));
-    OpenMenu(game);
-    OpenPanel(game, "FileIO");
+    ASSERT_NO_FATAL_FAILURE(runTest());
     EXPECT_THAT(game.Texts(), IsSupersetOf({"Created: QX_Testing_FileIO_1.txt",
                                             "Created: QX_Testing_FileIO_2.txt",
                                             "Created: QX_Testing_FileIO_3.txt",
@@ -155,10 +159,7 @@ TEST(DeveloperTools, TheFilePanelCreatesThenFindsAFileInEachRoot) {
               std::string({3, 10, 11, 12, 13}));
 
     std::ofstream(folder.Path() / "application" / "QX_Testing_FileIO_2.txt", std::ios::trunc);
-    game.Tap("Test DeviceID");
-    ASSERT_NO_FATAL_FAILURE(RecoverFrom(game, "QX_Testing_FileIO_4.txt"));
-    OpenMenu(game);
-    OpenPanel(game, "FileIO");
+    ASSERT_NO_FATAL_FAILURE(runTest());
     EXPECT_THAT(game.Texts(), IsSupersetOf({"Found: QX_Testing_FileIO_1.txt(5 bytes)",
                                             "Found: QX_Testing_FileIO_2.txt(0 bytes)",
                                             "Found: QX_Testing_FileIO_3.txt(5 bytes)",
