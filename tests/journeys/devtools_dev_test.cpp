@@ -4,7 +4,6 @@
 namespace quorvex::test {
 namespace {
 
-using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 TEST(DeveloperToolsInTheDevelopmentBuild, TheMenuOpensEveryPanelAndRaisesEveryAlertAndDialog) {

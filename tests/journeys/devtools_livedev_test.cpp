@@ -28,7 +28,6 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
-using testing::Not;
 
 /// A developer's server, behind a peer that notes every command and log line.
 const JourneyOptions kDeveloper{.developerServer = true, .preparePeer = [](ScriptedPeer&) {}};
@@ -158,7 +157,7 @@ TEST(DeveloperTools, TheFilePanelCreatesThenFindsAFileInEachRoot) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
               std::string({3, 10, 11, 12, 13}));
 
-    std::ofstream(folder.Path() / "application" / "QX_Testing_FileIO_2.txt", std::ios::trunc);
+    std::filesystem::resize_file(folder.Path() / "application" / "QX_Testing_FileIO_2.txt", 0);
     ASSERT_NO_FATAL_FAILURE(runTest());
     EXPECT_THAT(game.Texts(), IsSupersetOf({"Found: QX_Testing_FileIO_1.txt(5 bytes)",
                                             "Found: QX_Testing_FileIO_2.txt(0 bytes)",

@@ -143,9 +143,6 @@ TEST(Knockout, ThirtyPlayersPlayToTheEndAndTheGameAgreesWithTheServerAtEveryStep
     EXPECT_EQ(std::ranges::count(standings, G::DBM_STATUS_OUT, &Standing::status), 29);
 }
 
-using testing::Contains;
-using testing::Not;
-
 TEST(Knockout, TiesLateJoinersAFullMatchAndBadCodes) {
     Journey game;
     LogInAs(game, "Ann");
