@@ -1,4 +1,6 @@
+#include "foundation/trace.h"
 #include "journeys/devtools.h"
+#include "screen/windows.h"
 #include "support/layout_checks.h"
 
 namespace quorvex::test {
@@ -18,6 +20,13 @@ TEST(DeveloperToolsInTheDevelopmentBuild, TheMenuOpensEveryPanelAndRaisesEveryAl
         ExpectEverythingFits(game, std::string("developer-") + row);
         ASSERT_NO_FATAL_FAILURE(Back(game));
     }
+    // More lines of the speed test's length than the screen holds.
+    for (int line = 1; line <= 40; ++line) {
+        cDebug::Add("Internet Connection Test Timetaken: " + std::to_string(line * 1111));
+    }
+    game.Open(W::DEBUG);
+    ExpectEverythingFits(game, "developer-debug");
+    ASSERT_NO_FATAL_FAILURE(OpenMenu(game));
 
     // Each panel of the alert that has a way out, and then the two that have none.
     for (const auto& [button, title] : {std::pair{"Error CD", "Bad Server Request!"},
