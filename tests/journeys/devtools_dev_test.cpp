@@ -36,6 +36,7 @@ TEST(DeveloperToolsInTheDevelopmentBuild, TheMenuOpensEveryPanelAndRaisesEveryAl
         OpenPanel(game, "TMA");
         game.Tap(button);
         ASSERT_TRUE(game.Shows(title)) << game;
+        ExpectEverythingFits(game, std::string("developer-alert-") + button);
         game.Tap("Try Again");
         game.Advance(1000);
         ASSERT_NO_FATAL_FAILURE(OpenMenu(game));
@@ -45,11 +46,14 @@ TEST(DeveloperToolsInTheDevelopmentBuild, TheMenuOpensEveryPanelAndRaisesEveryAl
     game.Tap("Communicating With Server");
     game.Tap("GQ Testing");
     EXPECT_THAT(game.Texts(), IsSupersetOf({"We are communicating with server!", "GQ Testing"}));
+    ExpectEverythingFits(game, "developer-overlays");
     game.Tap("Match Incorrect");
     EXPECT_TRUE(game.Shows("Incorrect Join"));
+    ExpectEverythingFits(game, "developer-incorrect-join");
     game.Tap("Okay");
     game.Tap("Training Reset");
     EXPECT_TRUE(game.Shows("Training - Reset All"));
+    ExpectEverythingFits(game, "developer-training-reset");
     game.Tap("Reset All");
 
     OpenPanel(game, "TMD");
