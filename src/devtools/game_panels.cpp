@@ -39,7 +39,7 @@ QX_Testing_GQ_Specific::QX_Testing_GQ_Specific()
                                       {"Multiple Choice (200)", 200},
                                       {"Multiple Click (300)", 300},
                                       {"True or False (400)", 400}}) {
-        styles->Add(TestButton(Padded(label, 24), CN, [this, nQID] { Create(nQID); }));
+        styles->Add(TestButton(Padded(label, 24), CN, [this, nQID = nQID] { Create(nQID); }));
     }
     AddRow(std::move(styles));
     tQID->SetText("10000");

@@ -77,7 +77,7 @@ Node<TestPanel> TMD() {
         ButtonPanel::Row& row = rows.emplace_back();
         for (const auto& [count, blanks] : {std::pair{1, ""}, {10, "    "}, {100, "     "}}) {
             row.push_back({std::string(console) + " " + std::to_string(count) + blanks,
-                           [trace, count] { WriteNumbered(trace, count); }});
+                           [trace = trace, count = count] { WriteNumbered(trace, count); }});
         }
     }
     return Make<ButtonPanel>("QX_Testing_TMD", "TMD", rows);

@@ -109,8 +109,11 @@ void Match_Practice::Start(Callback ckPractice, bool bOut, bool bWaiting, int nP
 }
 
 Match_Out::Match_Out() {
+    // The dark red needs a light plate; the yellow reads best straight on the dark background,
+    // in a box of the plate's size.
     Add(HB(Plate(Text("(Out)", {.size = kLegendSize, .colour = G::DBM_KNOCKOUT_OUT})).Keep(hOut),
-           Plate(Text("(Winner)", {.size = kLegendSize, .colour = G::DBM_KNOCKOUT_WINNER}))
+           HB({.verticalAlign = Middle, .padding = Insets(40, 4)},
+              Text("(Winner)", {.size = kLegendSize, .colour = G::DBM_KNOCKOUT_WINNER}))
                .Keep(hWinner)));
 }
 

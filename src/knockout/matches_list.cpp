@@ -15,8 +15,13 @@ constexpr ui::Colour kLatest{0xCCCCCC};
 }  // namespace
 
 Matches_List_Display_Item::Matches_List_Display_Item() {
-    Add(Framed(VB({.width = 1600, .height = 330, .align = Centre, .verticalAlign = Middle},
-                  Text("", {.size = 95, .shrinkToFit = true}).Keep(tDescription),
+    Add(Framed(VB({.width = 1600,
+                   .height = 330,
+                   .align = Centre,
+                   .verticalAlign = Middle,
+                   .padding = Insets(50, 0)},
+                  Text("", {.size = 95, .width = Full, .align = Centre, .shrinkToFit = true})
+                      .Keep(tDescription),
                   Figures("", {.size = 115, .colour = palette::kAccent}).Keep(tMatch))));
     OnTap([this] {
         if (g_cbSelect) {

@@ -1,51 +1,33 @@
-#include <gmock/gmock.h>
-
-#include "support/journey.h"
+#include "foundation/trace.h"
+#include "journeys/devtools.h"
+#include "screen/windows.h"
+#include "support/layout_checks.h"
 
 namespace quorvex::test {
 namespace {
 
 using testing::IsSupersetOf;
 
-/// The menu's rows, with a text that only their panel shows.
-constexpr std::pair<const char*, const char*> kPanels[] = {
-    {"Comms DOR", "Comms DOR (QK=0)"},
-    {"FileIO", "Test DeviceID"},
-    {"GQ Dev", "+1"},
-    {"GQ Specific", "Custom"},
-    {"GQ Zimulation", "Sequential"},
-    {"Reuse", "Stop"},
-    {"Screens", "Play_Timeout"},
-    {"TMA", "Error Generic"},
-    {"TMD", "TMD 1"},
-    {"TMO", "TMO"},
-    {"TMO_QM", "TMO"},
-    {"TMS", "Match Incorrect"},
-};
-
-void OpenMenu(Journey& game) {
-    game.Tap("Home");
-    game.Tap("The online math");
-    ASSERT_TRUE(game.Shows("GQ Zimulation")) << game;
-}
-
-void OpenPanel(Journey& game, const std::string& caption) {
-    const auto found = game.FindAll(caption);
-    ASSERT_FALSE(found.empty()) << caption << " " << game;
-    game.Tap(*found.front()->Parent()->Children().front());
-}
-
 TEST(DeveloperToolsInTheDevelopmentBuild, TheMenuOpensEveryPanelAndRaisesEveryAlertAndDialog) {
-    Journey game;
-    // The development build starts on the list of knockout matches.
+    // The smallest of the stages, where the panels have the least room.
+    Journey game({.width = 1024, .height = 768});
     ASSERT_THAT(game.TakeFaults(), testing::IsEmpty());
-    ASSERT_TRUE(game.Shows("Knockout Matches")) << game;
+    EXPECT_TRUE(game.Shows("Knockout Matches")) << "the first screen " << game;
     ASSERT_NO_FATAL_FAILURE(OpenMenu(game));
+    ExpectEverythingFits(game, "developer-menu");
     for (const auto& [row, shown] : kPanels) {
         ASSERT_NO_FATAL_FAILURE(OpenPanel(game, row));
         EXPECT_TRUE(game.Shows(shown)) << row << " " << game;
-        game.Tap("Back");
+        ExpectEverythingFits(game, std::string("developer-") + row);
+        ASSERT_NO_FATAL_FAILURE(Back(game));
     }
+    // More lines of the speed test's length than the screen holds.
+    for (int line = 1; line <= 40; ++line) {
+        cDebug::Add("Internet Connection Test Timetaken: " + std::to_string(line * 1111));
+    }
+    game.Open(W::DEBUG);
+    ExpectEverythingFits(game, "developer-debug");
+    ASSERT_NO_FATAL_FAILURE(OpenMenu(game));
 
     // Each panel of the alert that has a way out, and then the two that have none.
     for (const auto& [button, title] : {std::pair{"Error CD", "Bad Server Request!"},
@@ -55,6 +37,7 @@ TEST(DeveloperToolsInTheDevelopmentBuild, TheMenuOpensEveryPanelAndRaisesEveryAl
         OpenPanel(game, "TMA");
         game.Tap(button);
         ASSERT_TRUE(game.Shows(title)) << game;
+        ExpectEverythingFits(game, std::string("developer-alert-") + button);
         game.Tap("Try Again");
         game.Advance(1000);
         ASSERT_NO_FATAL_FAILURE(OpenMenu(game));
@@ -64,16 +47,24 @@ TEST(DeveloperToolsInTheDevelopmentBuild, TheMenuOpensEveryPanelAndRaisesEveryAl
     game.Tap("Communicating With Server");
     game.Tap("GQ Testing");
     EXPECT_THAT(game.Texts(), IsSupersetOf({"We are communicating with server!", "GQ Testing"}));
+    ExpectEverythingFits(game, "developer-overlays");
     game.Tap("Match Incorrect");
     EXPECT_TRUE(game.Shows("Incorrect Join"));
+    ExpectEverythingFits(game, "developer-incorrect-join");
     game.Tap("Okay");
     game.Tap("Training Reset");
     EXPECT_TRUE(game.Shows("Training - Reset All"));
+    ExpectEverythingFits(game, "developer-training-reset");
     game.Tap("Reset All");
 
     OpenPanel(game, "TMD");
+    game.Tap("TMD 100     ");
+    ExpectEverythingFits(game, "developer-line-console");
+    game.Tap("Reset");
+    game.Tap("Okay");
     game.Tap("TMC 1");
     EXPECT_TRUE(game.Shows("Adding 1...")) << game;
+    ExpectEverythingFits(game, "developer-consoles");
     game.Tap("Okay");
     EXPECT_TRUE(game.Mentions("a = 0 ")) << game;
     game.Tap("Okay");

@@ -11,10 +11,10 @@
 #include "foundation/trace.h"
 #include "game/game_commands.h"
 #include "game/game_records.h"
+#include "journeys/devtools.h"
 #include "protocol/command_ids.h"
 #include "protocol/element_reader.h"
 #include "protocol/type_ids.h"
-#include "support/journey.h"
 #include "support/player.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_peer.h"
@@ -28,40 +28,9 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
-using testing::Not;
 
 /// A developer's server, behind a peer that notes every command and log line.
 const JourneyOptions kDeveloper{.developerServer = true, .preparePeer = [](ScriptedPeer&) {}};
-
-/// Home's slogans, one of which is always on view there.
-constexpr std::array<const char*, 5> kSlogans{"The online math", "Challenge players",
-                                              "Reinforce your", "Unlimited number",
-                                              "...to keep your"};
-
-void OpenMenu(Journey& game) {
-    game.Tap("Home");
-    for (const char* slogan : kSlogans) {
-        if (game.Shows(slogan)) {
-            game.Tap(slogan);
-            break;
-        }
-    }
-    ASSERT_TRUE(game.Shows("Comms DOR")) << game;
-}
-
-/// Taps the Go button beside the caption on the menu.
-void OpenPanel(Journey& game, const std::string& caption) {
-    const auto found = game.FindAll(caption);
-    ASSERT_FALSE(found.empty()) << caption << " " << game;
-    const auto& row = found.front()->Parent()->Children();
-    game.Tap(*row.front());
-    ASSERT_FALSE(game.Shows("Comms DOR")) << game;
-}
-
-void Back(Journey& game) {
-    game.Tap("Back");
-    ASSERT_TRUE(game.Shows("Comms DOR")) << game;
-}
 
 /// The requests of that command since the last `Forget`.
 std::vector<PeerRequest> Sent(Journey& game, int command) {
@@ -169,12 +138,16 @@ TEST(DeveloperTools, TheFilePanelCreatesThenFindsAFileInEachRoot) {
     // The user's root cannot be made: a file stands where its folder would be.
     std::ofstream(folder.Path() / "user") << "in the way";
     Journey game({.dataFolder = folder.Path(), .developerServer = true});
+    // The fourth file fails, so each run ends in the alert, and the panel shows its lines afresh.
+    const auto runTest = [&game] {
+        game.Tap("Test DeviceID");
+        ASSERT_NO_FATAL_FAILURE(RecoverFrom(game, "QX_Testing_FileIO_4.txt"));
+        OpenMenu(game);
+        OpenPanel(game, "FileIO");
+    };
     OpenMenu(game);
     OpenPanel(game, "FileIO");
-    game.Tap("Test DeviceID");
-    ASSERT_NO_FATAL_FAILURE(RecoverFrom(game, "QX_Testing_FileIO_4.txt"));
-    OpenMenu(game);
-    OpenPanel(game, "FileIO");
+    ASSERT_NO_FATAL_FAILURE(runTest());
     EXPECT_THAT(game.Texts(), IsSupersetOf({"Created: QX_Testing_FileIO_1.txt",
                                             "Created: QX_Testing_FileIO_2.txt",
                                             "Created: QX_Testing_FileIO_3.txt",
@@ -184,11 +157,8 @@ TEST(DeveloperTools, TheFilePanelCreatesThenFindsAFileInEachRoot) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
               std::string({3, 10, 11, 12, 13}));
 
-    std::ofstream(folder.Path() / "application" / "QX_Testing_FileIO_2.txt", std::ios::trunc);
-    game.Tap("Test DeviceID");
-    ASSERT_NO_FATAL_FAILURE(RecoverFrom(game, "QX_Testing_FileIO_4.txt"));
-    OpenMenu(game);
-    OpenPanel(game, "FileIO");
+    std::filesystem::resize_file(folder.Path() / "application" / "QX_Testing_FileIO_2.txt", 0);
+    ASSERT_NO_FATAL_FAILURE(runTest());
     EXPECT_THAT(game.Texts(), IsSupersetOf({"Found: QX_Testing_FileIO_1.txt(5 bytes)",
                                             "Found: QX_Testing_FileIO_2.txt(0 bytes)",
                                             "Found: QX_Testing_FileIO_3.txt(5 bytes)",

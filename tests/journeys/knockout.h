@@ -72,6 +72,33 @@ inline std::string CreateMatch(Journey& game, const std::string& description,
     return code;
 }
 
+/// Taps the topmost button with that caption, and not a title or a button under a dialog.
+inline void TapTopButton(Journey& game, const std::string& caption) {
+    const ui::Component* top = nullptr;
+    for (const ui::Component* component : game.FindAll(caption)) {
+        if (component->HasTapHandler()) {
+            top = component;
+        }
+    }
+    ASSERT_NE(top, nullptr) << "No button \"" << caption << "\" " << game;
+    game.Tap(*top);
+}
+
+inline void Acknowledge(Journey& game, const std::string& message) {
+    EXPECT_TRUE(game.Shows(message)) << "No \"" << message << "\" " << game;
+    game.Tap("Okay");
+}
+
+/// Opens the join screen from the list, and joins with what is typed.
+inline void JoinByCode(Journey& game, const std::string& typed) {
+    if (!game.Shows("Join Code")) {
+        OpenMatches(game);
+        TapTopButton(game, "Join");
+    }
+    game.Fill(0, typed);
+    TapTopButton(game, "Join");
+}
+
 /// The game's match page.
 inline const QX_Knockout_Match& MatchPage() {
     return dynamic_cast<const QX_Knockout_Match&>(*cW::Get(W::QX_KNOCKOUT_MATCH));

@@ -143,36 +143,6 @@ TEST(Knockout, ThirtyPlayersPlayToTheEndAndTheGameAgreesWithTheServerAtEveryStep
     EXPECT_EQ(std::ranges::count(standings, G::DBM_STATUS_OUT, &Standing::status), 29);
 }
 
-using testing::Contains;
-using testing::Not;
-
-/// Taps the topmost button with that caption, and not a title or a button under a dialog.
-void TapTopButton(Journey& game, const std::string& caption) {
-    const ui::Component* top = nullptr;
-    for (const ui::Component* component : game.FindAll(caption)) {
-        if (component->HasTapHandler()) {
-            top = component;
-        }
-    }
-    ASSERT_NE(top, nullptr) << "No button \"" << caption << "\" " << game;
-    game.Tap(*top);
-}
-
-void Acknowledge(Journey& game, const std::string& message) {
-    EXPECT_TRUE(game.Shows(message)) << "No \"" << message << "\" " << game;
-    game.Tap("Okay");
-}
-
-/// Opens the join screen from the list, and joins with what is typed.
-void JoinByCode(Journey& game, const std::string& typed) {
-    if (!game.Shows("Join Code")) {
-        OpenMatches(game);
-        TapTopButton(game, "Join");
-    }
-    game.Fill(0, typed);
-    TapTopButton(game, "Join");
-}
-
 TEST(Knockout, TiesLateJoinersAFullMatchAndBadCodes) {
     Journey game;
     LogInAs(game, "Ann");

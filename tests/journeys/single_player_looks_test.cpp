@@ -1,27 +1,13 @@
 #include "journeys/single_player.h"
+#include "support/layout_checks.h"
 
 namespace quorvex::test {
 namespace {
 
 class SinglePlayerLooks : public testing::TestWithParam<std::pair<int, int>> {
 protected:
-    /// Nothing leaves the stage, and no two texts or buttons overlap.
     void Check(const std::string& name) {
-        SCOPED_TRACE(name);
-        game.Snapshot(name + "-" + std::to_string(GetParam().first));
-        const ui::Rect stage = game.Stage().Root().StageArea().Grown(2, 2);
-        std::vector<ui::Rect> areas;
-        for (const ui::Stage::Item& item : game.Stage().Items()) {
-            const std::string caption = item.component.Get()->Caption();
-            EXPECT_TRUE(stage.Contains({item.area.x, item.area.y}) &&
-                        stage.Contains({item.area.Right(), item.area.Bottom()}));
-            if (!caption.empty()) {
-                for (const ui::Rect& area : areas) {
-                    EXPECT_FALSE(item.area.Grown(-1, -1).Intersects(area)) << caption;
-                }
-                areas.push_back(item.area);
-            }
-        }
+        ExpectEverythingFits(game, name + "-" + std::to_string(GetParam().first));
     }
 
     Journey game{{.width = GetParam().first, .height = GetParam().second}};

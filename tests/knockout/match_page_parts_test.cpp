@@ -19,20 +19,12 @@ constexpr cDBM_Score::Packed Packed(int sequence, int score) {
 
 class MatchPageParts : public testing::Test {
 protected:
-    template <class Kind>
-    Kind& Show(Node<Kind> node) {
-        Kind& component = *node;
-        window.DesignArea().Add(std::move(node));
-        window.Settle();
-        return component;
-    }
-
     test::TestWindow window;
     test::FakeApplication application;
 };
 
 TEST_F(MatchPageParts, ARowCutsTheNameSoThatNameAndScoreKeepToTheLimit) {
-    Match_Scores_Item& row = Show(Make<Match_Scores_Item>(0));
+    Match_Scores_Item& row = window.Show(Make<Match_Scores_Item>(0));
     const struct {
         std::string name;
         int score;
@@ -59,7 +51,7 @@ TEST_F(MatchPageParts, ARowCutsTheNameSoThatNameAndScoreKeepToTheLimit) {
 }
 
 TEST_F(MatchPageParts, TheScoreboardPicksItsLayoutByTheMatchAndKeepsEmptySlotsInPlace) {
-    Match_Scores& scores = Show(Make<Match_Scores>());
+    Match_Scores& scores = window.Show(Make<Match_Scores>());
     cDBM_Players::Update(3, {"Ann", "Ben", "Cy"});
 
     scores.Setup(6);
@@ -90,7 +82,7 @@ TEST_F(MatchPageParts, TheScoreboardPicksItsLayoutByTheMatchAndKeepsEmptySlotsIn
 }
 
 TEST_F(MatchPageParts, TheStripsSayWhereTheUserStands) {
-    Match_Status& status = Show(Make<Match_Status>());
+    Match_Status& status = window.Show(Make<Match_Status>());
     const std::pair<std::array<bool, 3>, std::string> lines[] = {
         {{true, true, false}, "You went out in round 3!  (More players could change this...)"},
         {{false, true, false}, "Waiting for others players to catch up..."},
@@ -105,7 +97,7 @@ TEST_F(MatchPageParts, TheStripsSayWhereTheUserStands) {
     window.Settle();
     EXPECT_THAT(window.Texts(), Not(Contains(testing::HasSubstr("round"))));
 
-    Match_Practice& practice = Show(Make<Match_Practice>());
+    Match_Practice& practice = window.Show(Make<Match_Practice>());
     practice.Start({}, false, false, 0, 5, 0);
     window.Settle();
     EXPECT_THAT(window.Texts(), IsSupersetOf({"-", "(Unlimited!)"}));
@@ -119,13 +111,13 @@ TEST_F(MatchPageParts, TheStripsSayWhereTheUserStands) {
     window.Settle();
     EXPECT_THAT(window.Texts(), Contains("(Waiting)"));
 
-    Match_Round& round = Show(Make<Match_Round>());
+    Match_Round& round = window.Show(Make<Match_Round>());
     round.Start(false, 0, 0, 1, [](int) {});
     window.Settle();
     EXPECT_THAT(window.Texts(), Contains("Round 1/1"));
     EXPECT_THAT(window.Texts(), Not(Contains("Your Round:")));
 
-    Match_Title& title = Show(Make<Match_Title>());
+    Match_Title& title = window.Show(Make<Match_Title>());
     title.Match("ABCDEFGHIJK", false, {});
     title.Players(3, 10);
     window.Settle();

@@ -274,6 +274,7 @@ TEST(MatchRanking, RanksByScoreThenSequenceAndMarksTheOutAndTheWinner) {
         cSort_Match_Scores ranking;
         ranking.Load(round.entries);
         std::vector<int> ranked;
+        ranked.reserve(ranking.Count());
         for (int rank = 0; rank < ranking.Count(); ++rank) {
             ranked.push_back(ranking.Player(rank));
         }

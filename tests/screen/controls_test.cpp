@@ -17,14 +17,6 @@ using testing::IsEmpty;
 
 class Controls : public testing::Test {
 protected:
-    template <class Kind>
-    Kind& Show(Node<Kind> node) {
-        Kind& component = *node;
-        window.DesignArea().Add(std::move(node));
-        window.Settle();
-        return component;
-    }
-
     Callback Note(const std::string& event) {
         return [this, event] { events.push_back(event); };
     }
@@ -35,7 +27,7 @@ protected:
 };
 
 TEST_F(Controls, AButtonKeepsItsLastHeightAndReportsWhatItCannotDo) {
-    ImageButton& button = Show(Button(GID::BUTTON_GO));
+    ImageButton& button = window.Show(Button(GID::BUTTON_GO));
     EXPECT_EQ(button.Height(), 120);
     const double narrow = button.Width() / button.Height();
     button.Set(GID::BUTTON_GO, 180);
@@ -55,7 +47,7 @@ TEST_F(Controls, AButtonKeepsItsLastHeightAndReportsWhatItCannotDo) {
 }
 
 TEST_F(Controls, AButtonBarIsBuiltOnceAndHoldsSeven) {
-    Buttons& bar = Show(Make<Buttons>());
+    Buttons& bar = window.Show(Make<Buttons>());
     for (int start = 0; start < 2; ++start) {
         bar.Add(GID::BUTTON_JOIN, Note("join"));
         bar.Add(GID::BUTTON_CREATE, Note("create"));
@@ -78,7 +70,7 @@ TEST_F(Controls, AButtonBarIsBuiltOnceAndHoldsSeven) {
 }
 
 TEST_F(Controls, ThePagerStepsWithinItsPagesAndTellsItsScreen) {
-    Page& pager = Show(Make<Page>());
+    Page& pager = window.Show(Make<Page>());
     pager.Setup(
         180, 200, 40, 50, 5, [&](int page) { events.push_back(std::to_string(page)); },
         Note("back"), [&](bool last) { events.emplace_back(last ? "last" : "next"); });
@@ -99,7 +91,7 @@ TEST_F(Controls, ThePagerStepsWithinItsPagesAndTellsItsScreen) {
 }
 
 TEST_F(Controls, PicturesFitInsideTheirRoomAndAMissingOneIsAFault) {
-    ui::PictureView& view = Show(Image(GID::QX_LOGO_HOME));
+    ui::PictureView& view = window.Show(Image(GID::QX_LOGO_HOME));
     const double proportion = view.Width() / view.Height();
     for (const auto& [width, height] : {std::pair(1000, 100), std::pair(400, 1000)}) {
         cImage::Scale(view, view.Picture(), width, height);
@@ -118,8 +110,9 @@ TEST_F(Controls, AListShowsItsRecordsOrElseItsMessage) {
     std::array<Slot*, 2> slots{};
     ui::Box* list = nullptr;
     ui::Label* message = nullptr;
-    ui::Box& both = Show(VB(VB(Make<Slot>().Keep(slots[0]), Make<Slot>().Keep(slots[1])).Keep(list),
-                            Text("").Keep(message)));
+    ui::Box& both =
+        window.Show(VB(VB(Make<Slot>().Keep(slots[0]), Make<Slot>().Keep(slots[1])).Keep(list),
+                       Text("").Keep(message)));
 
     cList::Load(slots, std::array{"a", "b", "c"});
     EXPECT_THAT(window.Texts(), ElementsAre("a", "b"));

@@ -78,6 +78,7 @@ TEST(BracketTest, AllButTheLowestOfThreeOrMoreAdvanceAndTwoPlayAFinal) {
     for (const BracketCase& match : cases) {
         const Bracket bracket = Play(match);
         std::vector<Standing> standings;
+        standings.reserve(match.playerCount);
         for (int number = 0; number < match.playerCount; ++number) {
             standings.emplace_back(bracket.StatusOf(number), bracket.RoundOf(number));
         }

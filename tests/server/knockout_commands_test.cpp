@@ -258,7 +258,7 @@ protected:
         for (int number = 0; number < size; ++number) {
             players.push_back(server.NewRegisteredPlayer());
         }
-        const std::string code =
+        std::string code =
             Create(players.front(), CreateRequest(playersCode, practicesCode, true, "Class", "P0"));
         for (int number = 1; number < size; ++number) {
             EXPECT_TRUE(Join(players.at(number), code, "P" + std::to_string(number)).Okay());

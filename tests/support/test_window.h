@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/manual_clock.h"
 #include "support/qt_application.h"
+#include "ui/node.h"
 #include "ui/stage.h"
 
 class QImage;
@@ -30,6 +32,14 @@ public:
     platform::QtWindow& Window() const;
     /// A 3840 x 2350 canvas on the dark background, scaled and centred as the game's screens are.
     ui::Canvas& DesignArea();
+    /// Adds the component to `DesignArea`, settles, and returns it.
+    template <class Kind>
+    Kind& Show(ui::Node<Kind> node) {
+        Kind& component = *node;
+        DesignArea().Add(std::move(node));
+        Settle();
+        return component;
+    }
 
     /// Runs posted tasks, layout and Qt's pending events.
     virtual void Settle();
