@@ -54,7 +54,7 @@ TEST_F(Controls, AButtonBarIsBuiltOnceAndHoldsSeven) {
         bar.Start(30, 225);
     }
     // A bar that its owner hides before it has settled stays hidden.
-    Buttons& hidden = Show(Make<Buttons>());
+    Buttons& hidden = window.Show(Make<Buttons>());
     hidden.Add(GID::BUTTON_GO, Note("go"));
     hidden.Start(30, 225);
     hidden.SetVisible(false);
