@@ -30,7 +30,6 @@ public:
     void SetText(const std::string& text) { Change(text_, text); }
     Colour TextColour() const { return colour_; }
     void SetColour(Colour colour) { Change(colour_, colour); }
-    double FontSize() const { return font_.size; }
     void SetFontSize(double size) { Change(font_.size, size); }
 
     std::string Caption() const override { return text_; }

@@ -34,7 +34,6 @@ public:
     void SetText(const std::string& text) { Change(text_, text); }
     /// Empties the field and overwrites the memory that held its text.
     void Wipe();
-    void SetEditable(bool editable) { Change(rules_.editable, editable); }
     /// The handler runs for Enter in a field of one line.
     void OnEnter(std::function<void()> handler) { enterHandler_ = std::move(handler); }
 
