@@ -2,6 +2,7 @@
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +75,8 @@ int Play(const GameOptions& options, char* programPath) {
     int argumentCount = 1;
     char* arguments[] = {programPath, nullptr};
     const QApplication application(argumentCount, arguments);
+    // The fonts are made ready while the window and the screens are made.
+    const std::jthread fonts(platform::LoadFonts);
 
     // The own server opens its database while the window is made. The game asks for nothing
     // before the event loop runs.

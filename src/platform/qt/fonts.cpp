@@ -45,6 +45,11 @@ QString ToQString(std::string_view text) {
 
 }  // namespace
 
+void LoadFonts() {
+    LoadedFamily<kQuicksand>();
+    LoadedFamily<kAndika>();
+}
+
 QFont ToQFont(const Font& font) {
     QFont result(QStringList{Family(font.family)});
     result.setBold(true);

@@ -13,6 +13,11 @@
 // Everything here needs a QGuiApplication. Each face is loaded when it is first asked for.
 namespace quorvex::platform {
 
+/// Starts the system's font configuration and registers the embedded faces, which takes a while on
+/// a first use. Safe on any thread once the application object exists, so that the window can be
+/// made meanwhile; whoever asks for a face first waits for it.
+void LoadFonts();
+
 /// The embedded face of the font's family, unhinted, at its size rounded to whole pixels.
 QFont ToQFont(const Font& font);
 
