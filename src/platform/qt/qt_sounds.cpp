@@ -1,44 +1,29 @@
 #include "platform/qt/qt_sounds.h"
 
-#include <atomic>
-#include <map>
-
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QThread>
-#include <QUrl>
 
+#include "platform/qt/sound_effects.h"
 #include "platform/services.h"
 
 namespace quorvex::platform {
 namespace {
 
-constexpr std::pair<Sound, const char*> kFiles[] = {
-    {Sound::soundPlay_Start, "qrc:/assets/sounds/start.wav"},
-    {Sound::soundPlay_Finish, "qrc:/assets/sounds/finish.wav"},
-};
-
-/// Qt warns on the console where there is no sound service, which for us is nothing unusual.
-bool HasAudioOutput() {
-    static std::atomic<QtMessageHandler> usualHandler;
-    static thread_local bool asking = false;
-    asking = true;
-    usualHandler = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (const QtMessageHandler handler = usualHandler; handler != nullptr && !asking) {
-                handler(type, context, message);
-            }
-        });
-    const bool found = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(usualHandler);
-    asking = false;
-    return found;
+/// The plug-in sits in lib/quorvex beside the folder of the programs, built or installed.
+MakeSoundEffects FindSoundEffects() {
+    QLibrary plugin(QCoreApplication::applicationDirPath() +
+                    "/../lib/quorvex/quorvex_sound_effects");
+    const auto make = reinterpret_cast<MakeSoundEffects>(plugin.resolve(kMakeSoundEffects));
+    if (make == nullptr) {
+        qWarning("The sounds are off: %s", qUtf8Printable(plugin.errorString()));
+    }
+    return make;
 }
 
 }  // namespace
 
-/// The thread on which the sound effects are made, played and destroyed.
+/// The thread on which the sound effects are loaded, made, played and destroyed.
 class QtSounds::Player : public QThread {
 public:
     Player() {
@@ -53,26 +38,23 @@ public:
 
     void Play(Sound sound) {
         QMetaObject::invokeMethod(&inbox_, [this, sound] {
-            if (const auto effect = effects_.find(sound); effect != effects_.end()) {
-                effect->second.stop();
-                effect->second.play();
+            if (effects_) {
+                effects_->Play(sound);
             }
         });
     }
 
 private:
     void run() override {
-        if (HasAudioOutput()) {
-            for (const auto& [sound, file] : kFiles) {
-                effects_[sound].setSource(QUrl(file));
-            }
+        if (const MakeSoundEffects make = FindSoundEffects()) {
+            effects_.reset(make());
         }
         exec();
-        effects_.clear();
+        effects_.reset();
     }
 
     QObject inbox_;
-    std::map<Sound, QSoundEffect> effects_;
+    std::unique_ptr<SoundEffects> effects_;
 };
 
 QtSounds::QtSounds() {
