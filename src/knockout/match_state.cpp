@@ -85,21 +85,13 @@ std::string cDBM_Players::Get(int nPlayer) {
 /// Everything that one reply says, read before any of it is believed.
 struct cSC_Knockout_Match::Reply {
     int nPlayers_Echo = 0;
-    std::string szDescription;
-    int nPlayers_Maximum = 0;
-    bool bCopy_Allowed = false;
+    MatchHeading heading;
     std::vector<std::string> aszPlayers;
     int nMarker = 0;
     bool bUnchanged = true;
     int nNRD = 0;
     int nRounds = 0;
-    bool bIncludeYou = false;
-    int nPlayer_You = 0;
-    int nStatus_You = 0;
-    int nRound_You = 0;
-    int nPractice_Score = 0;
-    int nPractices = 0;
-    int nPractices_Allowed = 0;
+    MatchStanding standing;
     bool bResults = false;
     int nBinaryScores_Client = 0;
     Bytes baScores;
@@ -128,9 +120,9 @@ std::optional<cSC_Knockout_Match::Reply> cSC_Knockout_Match::Read(ElementReader&
     Reply reply;
     reply.nPlayers_Echo = data.U8();
     if (reply.nPlayers_Echo == kNoneYet) {
-        reply.szDescription = data.MyString();
-        reply.nPlayers_Maximum = data.U8();
-        reply.bCopy_Allowed = data.MB();
+        reply.heading.szDescription = data.MyString();
+        reply.heading.nPlayers_Maximum = data.U8();
+        reply.heading.bCopy_Allowed = data.MB();
     }
     reply.aszPlayers.resize(static_cast<std::size_t>(data.U8()));
     for (std::string& name : reply.aszPlayers) {
@@ -141,14 +133,15 @@ std::optional<cSC_Knockout_Match::Reply> cSC_Knockout_Match::Read(ElementReader&
     if (!reply.bUnchanged) {
         reply.nNRD = data.U16();
         reply.nRounds = data.U8();
-        reply.bIncludeYou = data.MB();
-        if (reply.bIncludeYou) {
-            reply.nPlayer_You = data.U8();
-            reply.nStatus_You = data.U8();
-            reply.nRound_You = data.U8();
-            reply.nPractice_Score = data.U32();
-            reply.nPractices = data.U8();
-            reply.nPractices_Allowed = data.U8();
+        MatchStanding& standing = reply.standing;
+        standing.bIncludeYou = data.MB();
+        if (standing.bIncludeYou) {
+            standing.nPlayer_You = data.U8();
+            standing.nStatus_You = data.U8();
+            standing.nRound_You = data.U8();
+            standing.nPractice_Score = data.U32();
+            standing.nPractices = data.U8();
+            standing.nPractices_Allowed = data.U8();
         }
         reply.bResults = data.MB();
         if (reply.bResults) {
@@ -235,9 +228,7 @@ bool cSC_Knockout_Match::RD(ElementReader& data) {
 
 void cSC_Knockout_Match::Merge(const Reply& reply) {
     if (reply.nPlayers_Echo == kNoneYet) {
-        g_szDescription = reply.szDescription;
-        g_nPlayers_Maximum = reply.nPlayers_Maximum;
-        g_bCopy_Allowed = reply.bCopy_Allowed;
+        g_heading = reply.heading;
     }
     const int first = reply.FirstPlayer();
     for (std::size_t name = 0; name < reply.aszPlayers.size(); ++name) {
@@ -254,13 +245,8 @@ void cSC_Knockout_Match::Merge(const Reply& reply) {
 
     g_nNRD = reply.nNRD;
     g_nRounds = std::max(g_nRounds, reply.nRounds);
-    g_bIncludeYou = reply.bIncludeYou;
-    g_nPlayer_You = reply.bIncludeYou ? reply.nPlayer_You : 0;
-    g_nStatus_You = reply.bIncludeYou ? reply.nStatus_You : 0;
-    g_nRound_You = reply.nRound_You;
-    g_nPractice_Score = reply.nPractice_Score;
-    g_nPractices = reply.nPractices;
-    g_nPractices_Allowed = reply.nPractices_Allowed;
+    // A reply without the user's standing leaves it all 0.
+    g_standing = reply.standing;
     if (!reply.bResults) {
         return;
     }
@@ -330,20 +316,20 @@ const std::vector<MatchEntry>& cSC_Knockout_Match::Entries(int nRound) const {
 }
 
 MatchRound cSC_Knockout_Match::Round(int nRound) const {
-    return {.szDescription = g_szDescription,
-            .bCopy_Allowed = g_bCopy_Allowed,
+    return {.szDescription = g_heading.szDescription,
+            .bCopy_Allowed = g_heading.bCopy_Allowed,
             .nPlayers = g_nPlayers_Downloaded == kNoneYet ? 0 : g_nPlayers_Downloaded,
-            .nPlayers_Maximum = g_nPlayers_Maximum,
-            .bIncludeYou = g_bIncludeYou,
-            .nPlayer_You = g_nPlayer_You,
+            .nPlayers_Maximum = g_heading.nPlayers_Maximum,
+            .bIncludeYou = g_standing.bIncludeYou,
+            .nPlayer_You = g_standing.nPlayer_You,
             .entries = Entries(nRound),
-            .nStatus_You = g_nStatus_You,
-            .nRound_You = g_nRound_You,
+            .nStatus_You = g_standing.nStatus_You,
+            .nRound_You = g_standing.nRound_You,
             .nRound = nRound,
             .nRounds = std::max(1, g_nRounds),
-            .nPractice_Score = g_nPractice_Score,
-            .nPractices = g_nPractices,
-            .nPractices_Allowed = g_nPractices_Allowed};
+            .nPractice_Score = g_standing.nPractice_Score,
+            .nPractices = g_standing.nPractices,
+            .nPractices_Allowed = g_standing.nPractices_Allowed};
 }
 
 // The store

@@ -48,6 +48,24 @@ struct MatchEntry {
     bool operator==(const MatchEntry&) const = default;
 };
 
+/// What a match says of itself once, with the first names: its description and limits.
+struct MatchHeading {
+    std::string szDescription;
+    int nPlayers_Maximum = 0;
+    bool bCopy_Allowed = false;
+};
+
+/// The user's own place in a match; all 0 when the user does not play in it.
+struct MatchStanding {
+    bool bIncludeYou = false;
+    int nPlayer_You = 0;
+    int nStatus_You = 0;
+    int nRound_You = 0;
+    int nPractice_Score = 0;
+    int nPractices = 0;
+    int nPractices_Allowed = 0;
+};
+
 /// What the match screen is handed of the match held: its description and limits, the user's
 /// standing, and the entries of one round.
 struct MatchRound {
@@ -113,19 +131,11 @@ private:
     int generation_ = 0;
     bool g_bHeld = false;
 
-    std::string g_szDescription;
-    bool g_bCopy_Allowed = false;
+    MatchHeading g_heading{.szDescription = {}, .nPlayers_Maximum = kNoneYet};
     int g_nPlayers_Downloaded = kNoneYet;
-    int g_nPlayers_Maximum = kNoneYet;
     std::vector<std::string> g_aszPlayers_Downloaded = std::vector<std::string>(ARRAY);
     int g_nNRD = G::NRD_FORCE_GET;
-    bool g_bIncludeYou = false;
-    int g_nPlayer_You = 0;
-    int g_nStatus_You = 0;
-    int g_nRound_You = 0;
-    int g_nPractice_Score = 0;
-    int g_nPractices = 0;
-    int g_nPractices_Allowed = 0;
+    MatchStanding g_standing;
     int g_nRounds = 1;
     int g_nBinaryScores_Client = 0;
     std::array<std::vector<MatchEntry>, ARRAY> g_aRounds{};
