@@ -7,8 +7,11 @@
 namespace quorvex::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsSupersetOf;
+using testing::Ne;
 
 constexpr int kPoll = QX_Knockout_Match::kPollInterval;
 
@@ -44,6 +47,8 @@ TEST(Knockout, FivePlayersPlayDownToAWinner) {
         game.Tap("Play");
         PlayGame(game);
         EXPECT_TRUE(game.Shows("Waiting for others players to catch up...")) << game;
+        // The first result of a round, the final's too, leads but has not won.
+        EXPECT_THAT(Scoreboard(), Each(Field(&ShownRow::mark, Ne("winner")))) << game;
         for (std::size_t other = 0; other < classmates.size() - round; ++other) {
             classmates[other]->Play(code, static_cast<int>(6 - 2 * other));
         }
