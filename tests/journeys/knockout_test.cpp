@@ -223,6 +223,7 @@ TEST(Knockout, AClassOfFivePlaysToItsWinnerThroughAServerRestart) {
             }
         }
         ShowPage(game, ownPage);
+        game.Snapshot("knockout-class-" + std::to_string(played + 1));
         if (testing::Test::HasFailure()) {
             return;
         }
