@@ -45,7 +45,6 @@ constexpr Entry<bool> kSwitches[] = {
     {INI::START_QX_HOME, false, true},
     {INI::TMC, true, false},
     {INI::TMD, true, false},
-    {INI::TRAINING_PLAYCOUNT_FORCE_RELOAD_REQUEST, false, false},
     {INI::UR_ADD_TEST, true, false},
 };
 

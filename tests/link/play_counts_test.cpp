@@ -11,24 +11,21 @@ std::vector<int> Current() {
     return {GetDifficulty(0, 0), GetDifficulty(0, 1), GetDifficulty(0, 2), GetDifficulty(0, 3)};
 }
 
-TEST(PlayCounts, AreUnsignedAndLocalPlaysStopAtTheLimit) {
+TEST(PlayCounts, AreUnsignedAndEveryItemHasOne) {
     Initialise(SID::QX);
     LoadAll(Bytes{1, 0, 0, 0xFF, 0xFF, 0x80, 9, 9});
-    LoadItem(0, Bytes{200, 249});
+    LoadItem(0, Bytes{200, 250});
+    EXPECT_EQ(GetAll(0), 1);
     EXPECT_EQ(GetAll(1), 0x80FFFF);
     EXPECT_EQ(GetAll(2), 0);
-
-    for (const int difficulty : {1, 1, 3, 4, -1}) {
-        IncrementLocal(0, difficulty, 0, 0);
-    }
-    EXPECT_EQ(Current(), (std::vector{200, 250, 0, 1}));
-    EXPECT_EQ(GetAll(0), 3);
+    EXPECT_EQ(Current(), (std::vector{200, 250, 0, 0}));
+    EXPECT_EQ(GetDifficulty(0, 4), 0);
+    EXPECT_EQ(GetDifficulty(0, -1), 0);
 }
 
 TEST(PlayCounts, AreHeldForEachTrainingUntilReplacedOrCleared) {
     Initialise(SID::QX);
-    Zero(5);
-    IncrementLocal(5, 2, 0, 0);
+    LoadItem(5, Bytes{0, 0, 1, 0});
     Zero(6);
     EXPECT_EQ(Current(), (std::vector{0, 0, 0, 0}));
     ASSERT_TRUE(BufferCheckAndLoad(5));
@@ -37,7 +34,6 @@ TEST(PlayCounts, AreHeldForEachTrainingUntilReplacedOrCleared) {
     EXPECT_EQ(Current(), (std::vector{7, 7, 7, 7}));
 
     Clear();
-    IncrementLocal(5, 2, 0, 0);
     EXPECT_FALSE(BufferCheckAndLoad(5));
     EXPECT_EQ(Current(), (std::vector{0, 0, 0, 0}));
     EXPECT_EQ(GetAll(5), 0);
