@@ -35,6 +35,8 @@ inline constexpr char TCP_SOCKET_TIMEOUT_READ[] = "TCP_SOCKET_TIMEOUT_READ";
 inline constexpr char TEST_USER_UNIQUE_STRING_MOBILE[] = "TEST_USER_UNIQUE_STRING_MOBILE";
 inline constexpr char TMC[] = "TMC";
 inline constexpr char TMD[] = "TMD";
+inline constexpr char TRAINING_PLAYCOUNT_FORCE_RELOAD_REQUEST[] =
+    "TRAINING_PLAYCOUNT_FORCE_RELOAD_REQUEST";
 inline constexpr char UR_ADD_TEST[] = "UR_ADD_TEST";
 inline constexpr char SHOW_ALERT[] = "SHOW_ALERT";
 

@@ -27,7 +27,7 @@ bool Within(int index, int count) {
 }
 
 /// Null if no counts are current, or if there is no such item.
-const int* CurrentCount(int difficulty, int category, int group) {
+int* CurrentCount(int difficulty, int category, int group) {
     if (!currentTraining || !Within(difficulty, g_nCount_Difficulty) ||
         !Within(category, g_nCount_Category) || !Within(group, g_nCount_Group)) {
         return nullptr;
@@ -84,6 +84,14 @@ bool BufferCheckAndLoad(int nTrainingID_ZeroBase) {
     }
     currentTraining = nTrainingID_ZeroBase;
     return true;
+}
+
+void IncrementLocal(int nTrainingID_ZeroBase, int nDifficulty, int nCategory, int nGroup) {
+    int* count = CurrentCount(nDifficulty, nCategory, nGroup);
+    if (count != nullptr && *count < PLAY_COUNT_ITEM_LIMIT) {
+        ++*count;
+        ++g_anPlayCount_All[nTrainingID_ZeroBase];
+    }
 }
 
 int GetAll(int nTrainingID_ZeroBase) {

@@ -2,10 +2,13 @@
 
 #include "protocol/bytes.h"
 
-/// How often the player has played each training, as the server last said: a total for each, and
-/// a count for each item (difficulty, category and group) of those whose detail has been fetched.
-/// Trainings are numbered from 0.
+/// How often the player has played each training: a total for each, and a count for each item
+/// (difficulty, category and group) of those whose detail has been fetched. Trainings are numbered
+/// from 0.
 namespace quorvex::cDB_Training_PlayCount {
+
+/// A local play does not take an item's count beyond this.
+inline constexpr int PLAY_COUNT_ITEM_LIMIT = 250;
 
 /// Takes the product's dimensions, then clears.
 void Initialise(int nSID);
@@ -21,6 +24,9 @@ void LoadItem(int nTrainingID_ZeroBase, ByteView baBinary);
 void Zero(int nTrainingID_ZeroBase);
 /// Makes the training's counts the current ones, if they are held.
 bool BufferCheckAndLoad(int nTrainingID_ZeroBase);
+
+/// Adds a play to the training's total and to the item's current count.
+void IncrementLocal(int nTrainingID_ZeroBase, int nDifficulty, int nCategory, int nGroup);
 
 int GetAll(int nTrainingID_ZeroBase);
 // These three add up the current counts, whichever training is named.

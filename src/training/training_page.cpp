@@ -1,8 +1,12 @@
 #include "training/training_page.h"
 
+#include <utility>
+
 #include "dialogs/info_bar.h"
 #include "foundation/application.h"
+#include "foundation/configuration.h"
 #include "foundation/pages.h"
+#include "game/game_records.h"
 #include "game/question_log.h"
 #include "link/current_user.h"
 #include "link/play_counts.h"
@@ -115,14 +119,25 @@ void QX_Training_Scores::ckStartGame() {
 }
 
 void QX_Training_Scores::cbGQ_Create() {
+    playCounted_ = false;
     cApp::Get().Background_Game();
-    s::ssPlay_Main(GameLeft, GameLeft);
+    s::ssPlay_Main([this] { PlayFinished(); }, GameCancelled);
 }
 
-void QX_Training_Scores::GameLeft() {
+void QX_Training_Scores::PlayFinished() {
     cApp::Get().Background_App();
-    // Whichever way the game was left, the server may have counted it (a game scored before
-    // Cancel Game, or whose upload crossed the time-out): its counts are the ones to show.
+    const bool forced = cINI::MB(INI::TRAINING_PLAYCOUNT_FORCE_RELOAD_REQUEST);
+    if (!forced && cGameResults::GetFinalScore_Float() > 0 && !std::exchange(playCounted_, true)) {
+        cDB_Training_PlayCount::IncrementLocal(play_->TrainingID_ZeroBase(), play_->GetDifficulty(),
+                                               0, 0);
+    }
+    cApp::Get().Reload_Training_Scores(forced);
+}
+
+void QX_Training_Scores::GameCancelled() {
+    cApp::Get().Background_App();
+    // The server may have counted the game all the same (scored before Cancel Game, or uploaded
+    // as the time ran out): its counts are the ones to show.
     cApp::Get().Reload_Training_Scores(true);
 }
 

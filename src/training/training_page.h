@@ -32,8 +32,8 @@ private:
 
     void ckStartGame();
     void cbGQ_Create();
-    /// The play screen's finished and cancelled callbacks alike.
-    static void GameLeft();
+    void PlayFinished();
+    static void GameCancelled();
 
     QX_Training_Play* play_ = nullptr;
     QX_Training_Item* exercise_ = nullptr;
@@ -44,6 +44,8 @@ private:
     /// The server's names for the pages on either side of the one on show.
     int g_nRecordNumber_Previous = 0;
     int g_nRecordNumber_Next = 0;
+    /// A simulated game reports its end more than once, and is still one play.
+    bool playCounted_ = false;
 };
 
 }  // namespace quorvex
