@@ -12,6 +12,9 @@ namespace {
 
 /// More slow work than this could not be finished while its senders still wait.
 constexpr int kMostDeferred = 1000;
+/// Slow work of one address offloaded at once. The rest waits here, so that one address cannot fill
+/// the workers' queue and keep everybody else's work waiting behind its own.
+constexpr int kMostOffloadedPerAddress = 2;
 
 }  // namespace
 
@@ -116,6 +119,16 @@ Outcome Dispatcher::Handle(Job& job, const Handler& handler) {
 
 void Dispatcher::Defer(const std::shared_ptr<Job>& job) {
     ++deferred_;
+    AddressWork& work = slowWork_[job->request.address];
+    if (work.running < kMostOffloadedPerAddress) {
+        ++work.running;
+        StartSlowWork(job);
+    } else {
+        work.waiting.push_back(job);
+    }
+}
+
+void Dispatcher::StartSlowWork(const std::shared_ptr<Job>& job) {
     offload_(
         [job, rest = std::exchange(job->request.rest, nullptr)] {
             try {
@@ -128,6 +141,17 @@ void Dispatcher::Defer(const std::shared_ptr<Job>& job) {
         },
         [this, job] {
             --deferred_;
+            // The address's next work takes this one's place.
+            const auto work = slowWork_.find(job->request.address);
+            if (work->second.waiting.empty()) {
+                if (--work->second.running == 0) {
+                    slowWork_.erase(work);
+                }
+            } else {
+                const std::shared_ptr<Job> next = work->second.waiting.front();
+                work->second.waiting.pop_front();
+                StartSlowWork(next);
+            }
             Step(job, std::exchange(job->next, nullptr));
         });
 }

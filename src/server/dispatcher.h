@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "protocol/server_body.h"
 #include "server/command.h"
@@ -29,15 +32,22 @@ public:
 
 private:
     struct Job;
+    struct AddressWork {
+        int running = 0;
+        std::deque<std::shared_ptr<Job>> waiting;
+    };
 
     void Step(const std::shared_ptr<Job>& job, const Handler& handler);
     Outcome Handle(Job& job, const Handler& handler);
     void Defer(const std::shared_ptr<Job>& job);
+    void StartSlowWork(const std::shared_ptr<Job>& job);
 
     Context& context_;
     Offload offload_;
     Resends resends_;
     int deferred_ = 0;
+    /// Of each address with slow work, the work offloaded now and the work that waits its turn.
+    std::map<std::string, AddressWork> slowWork_;
 };
 
 }  // namespace quorvex::server

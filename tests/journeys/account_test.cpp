@@ -277,6 +277,22 @@ TEST(Registering, TheRequestLimitLeadsHome) {
     ExpectAnonymousHome(game);
 }
 
+TEST(Login, GuessingLeadsHomeWithTheRequestLimitAsRegistrationDoes) {
+    Journey game;
+    RegisterSomebodyElse(game);
+    for (int guess = 0; guess < 5; ++guess) {
+        LogIn(game, kTakenEmail, "guess" + std::to_string(guess));
+        Acknowledge(game, "Unknown Email or bad Password!");
+    }
+    LogIn(game, kTakenEmail, Registration().password);
+    EXPECT_THAT(game.Texts(),
+                IsSupersetOf({"We've noticed too many", "requests from your IP address.",
+                              "Please try again later."}));
+    Acknowledge(game, "We've noticed too many");
+    ExpectAnonymousHome(game);
+    EXPECT_THAT(game.TakeFaults(), IsEmpty());
+}
+
 TEST(Login, AnUnknownCodeIsAFaultOnEveryWayIn) {
     Journey game;
     const auto expectFault = [&game](const Texts& entries, const std::string& button) {

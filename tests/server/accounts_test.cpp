@@ -7,6 +7,7 @@
 #include "support/direct_server.h"
 #include "support/loopback_server.h"
 #include "support/server_client.h"
+#include "support/server_process.h"
 
 namespace quorvex::server {
 namespace {
@@ -210,13 +211,85 @@ TEST_F(DeveloperServerAccounts, OneAddressMayRegisterTwoHundredAnHour) {
     for (int pupil = 0; pupil <= 200; ++pupil) {
         Begin(visitor, CID::UR_ADD, Registration{.email = std::to_string(pupil)}.Data());
     }
-    EXPECT_THAT(held, SizeIs(200));
     EXPECT_THAT(returnCodes, ElementsAre(12));
     server.peer.address = "192.0.2.1";
     EXPECT_TRUE(Submit(kAnn).Okay());
     server.peer = {};
     server.Advance(1h);
-    EXPECT_TRUE(Submit(kBob).Okay());
+    Begin(visitor, CID::UR_ADD, kBob.Data());
+    EXPECT_THAT(returnCodes, ElementsAre(12)) << "waits its turn, unrefused";
+}
+
+TEST_F(ServerAccounts, GuessingAPasswordPausesAfterAFewTriesButNotTheOwnerElsewhere) {
+    Register(kAnn);
+    const auto tryFrom = [this](const char* address, const std::string& password) {
+        server.peer.address = address;
+        return LogIn(kAnn.email, password).returnCode;
+    };
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(tryFrom("192.0.2.1", std::to_string(guess)), 50) << guess;
+    }
+    EXPECT_EQ(tryFrom("192.0.2.1", kAnn.password), 12) << "even the right password";
+    EXPECT_EQ(tryFrom("192.0.2.2", kAnn.password), 0);
+
+    // One try after each pause, which doubles.
+    for (const auto pause : {30s, 60s, 120s}) {
+        server.Advance(pause - 1s);
+        EXPECT_EQ(tryFrom("192.0.2.1", "1234"), 12) << pause.count();
+        server.Advance(1s);
+        EXPECT_EQ(tryFrom("192.0.2.1", "1234"), 50) << pause.count();
+    }
+    server.Advance(24h);
+    EXPECT_EQ(tryFrom("192.0.2.1", "1234"), 50) << "forgiven after a day";
+
+    // A login that succeeds starts the count again.
+    for (int guess = 0; guess < 4; ++guess) {
+        tryFrom("192.0.2.3", "typo");
+    }
+    EXPECT_EQ(tryFrom("192.0.2.3", kAnn.password), 0);
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(tryFrom("192.0.2.3", "typo"), 50) << guess;
+    }
+}
+
+TEST_F(ServerAccounts, TriesSentAtOnceAreCountedBeforeTheyAreHashed) {
+    Register(kAnn);
+    for (int connection = 0; connection < 64; ++connection) {
+        Begin(visitor, CID::UR_LOGIN, test::LoginData(kAnn.email, std::to_string(connection)));
+    }
+    EXPECT_THAT(returnCodes, SizeIs(59));
+    EXPECT_THAT(returnCodes, testing::Each(12)) << "answered without hashing";
+    server.peer.address = "192.0.2.2";
+    EXPECT_TRUE(LogIn(kAnn.email, kAnn.password).Okay());
+}
+
+TEST_F(ServerAccounts, OneAddressMayFailAHundredLoginsAnHourOfAnyAccounts) {
+    Register(kAnn);
+    for (int pupil = 0; pupil < 100; ++pupil) {
+        EXPECT_EQ(LogIn(std::to_string(pupil) + "@school.example", "x").returnCode, 50) << pupil;
+    }
+    EXPECT_EQ(LogIn(kAnn.email, kAnn.password).returnCode, 12);
+    server.peer.address = "192.0.2.2";
+    EXPECT_TRUE(LogIn(kAnn.email, kAnn.password).Okay());
+    server.peer = {};
+    server.Advance(1h);
+    EXPECT_TRUE(LogIn(kAnn.email, kAnn.password).Okay());
+}
+
+TEST_F(DeveloperServerAccounts, OneAddressesHashingDoesNotKeepAnothersWaiting) {
+    for (int pupil = 0; pupil < 10; ++pupil) {
+        Begin(visitor, CID::UR_ADD, Registration{.email = std::to_string(pupil)}.Data());
+    }
+    ASSERT_THAT(held, SizeIs(2)) << "the rest wait their turn";
+    server.peer.address = "192.0.2.1";
+    Begin(server.NewPlayer(), CID::UR_ADD, kBob.Data());
+    ASSERT_THAT(held, SizeIs(3));
+    Release(2);
+    EXPECT_THAT(returnCodes, ElementsAre(0));
+    holding = true;
+    Release(0);
+    EXPECT_THAT(held, SizeIs(4)) << "the first address's next takes its place";
+    EXPECT_THAT(returnCodes, ElementsAre(0, 0));
 }
 
 TEST_F(ServerAccounts, EditsAreKeptAndQuotesAndSqlAreOnlyText) {
@@ -374,6 +447,36 @@ TEST(ServerAccountsOverTcp, RepliesKeepTheirOrderAndHashingSurvivesItsConnection
     client.Send(login);
     test::ServerClient(server.Port()).Introduce();
     server.thread.Stop();
+}
+
+TEST(ServerAccountsOverTcp, GuessesFromOneAddressStopWhileTheOwnerLogsInFromAnother) {
+    test::ServerProcess program;
+    const std::uint16_t port = program.StartListening(0);
+    test::ServerClient owner(port, "127.0.0.1", "127.0.0.2");
+    owner.Introduce();
+    test::Register(owner, kAnn);
+
+    std::vector<std::unique_ptr<test::ServerClient>> guessers;
+    for (int connection = 0; connection < 4; ++connection) {
+        guessers.push_back(std::make_unique<test::ServerClient>(port));
+        guessers.back()->Introduce();
+        for (int guess = 0; guess < 4; ++guess) {
+            const std::string password = std::to_string(1000 + connection * 4 + guess);
+            guessers.back()->Send(guessers.back()->CommandEnvelope(
+                CID::UR_LOGIN, test::LoginData(kAnn.email, password)));
+        }
+    }
+    std::map<int, int> answers;
+    for (const auto& guesser : guessers) {
+        for (int guess = 0; guess < 4; ++guess) {
+            ++answers[guesser->ReceiveReplyTo(CID::UR_LOGIN).returnCode];
+        }
+    }
+    EXPECT_EQ(answers, (std::map<int, int>{{12, 11}, {50, 5}}));
+    EXPECT_EQ(
+        guessers[0]->Call(CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password)).returnCode,
+        12);
+    EXPECT_TRUE(owner.Call(CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password)).Okay());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "protocol/command_ids.h"
 #include "server/accounts/account_store.h"
 #include "server/accounts/fields.h"
+#include "server/accounts/login_guard.h"
 #include "server/accounts/outbox.h"
 #include "server/accounts/passwords.h"
 #include "server/context.h"
@@ -41,16 +42,27 @@ public:
     explicit AccountCommands(Context& context)
         : context_(context), accounts_(context.Use<AccountStore>()) {}
 
+    /// A refused try is answered without hashing, so that guessing costs other players nothing.
     int LogIn(Request& request) {
-        const std::optional<Account> account = accounts_.FindByLogin(ReadField(request.data));
+        const std::string login = LoginOf(ReadField(request.data));
         const std::string password = ReadField(request.data);
         SkipBuild(request.data);
+        if (!guard_.Allow(login, request.address, context_.Now())) {
+            return RC::REQUEST_LIMIT;
+        }
+        const std::optional<Account> account = accounts_.FindByLogin(login);
         if (!account) {
             return RC::UR_LOGIN_UNKNOWN_EMAIL_OR_BAD_PASSSWORD;
         }
         return request.Later(
             std::bind_front(MatchPassword, password, account->passwordHashes),
-            std::bind_front(&AccountCommands::CompleteLogin, this, account->player));
+            [this, login, player = account->player](Request& later, const Match& match) {
+                const int returnCode = CompleteLogin(player, later, match);
+                if (returnCode == RC::OKAY) {
+                    guard_.Opened(login, later.address);
+                }
+                return returnCode;
+            });
     }
 
     int EditDetails(Request& request) {
@@ -157,6 +169,7 @@ private:
 
     Context& context_;
     AccountStore& accounts_;
+    LoginGuard guard_;
 };
 
 }  // namespace
