@@ -129,15 +129,19 @@ TEST_F(ServerAccounts, RegistrationMovesThePlayersProgressIntoTheAccount) {
     EXPECT_NE(PlayerOf(visitor), player);
 
     server.Restart();
+    CommandReply login = LogIn("ANN@School.Example", kAnn.password);
+    const Bytes loginId = login.data.Binary();
+    EXPECT_NE(loginId, account) << "a login's id is its own";
+    EXPECT_EQ(PlayerOf(loginId), player);
     ElementWriter expected;
     expected.U16(606)
-        .Binary(account)
+        .Binary(loginId)
         .MyString("")
         .MyString("Ann")
         .MyString("Pemvo35@#k")
         .U8(0)
         .U16(65535);
-    EXPECT_EQ(LogIn("ANN@School.Example", kAnn.password).bytes, expected.Close());
+    EXPECT_EQ(login.bytes, expected.Close());
     EXPECT_EQ(LogIn(kAnn.email, "Pink-otter").returnCode, 50);
     EXPECT_EQ(LogIn(kBob.email, kAnn.password).returnCode, 50);
 }
@@ -308,9 +312,11 @@ TEST_F(ServerAccounts, EditsAreKeptAndQuotesAndSqlAreOnlyText) {
         server.Call(account, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, password})).Okay());
     EXPECT_TRUE(server.Resend().Okay()) << "although the current password is now another";
 
+    CommandReply login = LogIn(email, password);
     ElementWriter expected;
-    expected.U16(606).Binary(account).MyString("%_?1'").MyString(name).MyString("Lee").U8(9).U16(7);
-    EXPECT_EQ(LogIn(email, password).bytes, expected.Close());
+    expected.U16(606).Binary(login.data.Binary());
+    expected.MyString("%_?1'").MyString(name).MyString("Lee").U8(9).U16(7);
+    EXPECT_EQ(login.bytes, expected.Close());
     EXPECT_EQ(LogIn(email, kAnn.password).returnCode, 50);
     EXPECT_EQ(LogIn(kAnn.email, password).returnCode, 50);
 }
@@ -318,7 +324,12 @@ TEST_F(ServerAccounts, EditsAreKeptAndQuotesAndSqlAreOnlyText) {
 TEST_F(ServerAccounts, NobodyCanEditOrDeleteAnothersAccount) {
     Bytes nearMiss = Register(kAnn);
     nearMiss.back() ^= 1;
-    const Bytes before = LogIn(kAnn.email, kAnn.password).bytes;
+    const auto details = [this] {
+        CommandReply login = LogIn(kAnn.email, kAnn.password);
+        login.data.Binary();
+        return login.data.MyString() + login.data.MyString();
+    };
+    const std::string before = details();
     const Bytes bob = Register(kBob);
     const std::pair<int, Bytes> edits[] = {
         {CID::UR_EDIT_DETAILS, DetailsData(kAnn.email)},
@@ -333,7 +344,7 @@ TEST_F(ServerAccounts, NobodyCanEditOrDeleteAnothersAccount) {
         EXPECT_EQ(server.Call(Bytes(21), command, data).status, G::BC_RESPONSE_BAD_IPM) << command;
         server.Call(bob, command, data);
     }
-    EXPECT_EQ(LogIn(kAnn.email, kAnn.password).bytes, before);
+    EXPECT_EQ(details(), before);
 }
 
 TEST_F(ServerAccounts, APasswordThatWasChangedDuringALoginNoLongerOpensTheAccount) {
@@ -343,6 +354,51 @@ TEST_F(ServerAccounts, APasswordThatWasChangedDuringALoginNoLongerOpensTheAccoun
     server.Call(account, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, "another"}));
     Release(login);
     EXPECT_THAT(returnCodes, ElementsAre(50));
+}
+
+TEST_F(ServerAccounts, APasswordChangeWithdrawsTheAccountsOtherIdsAndDeletionAll) {
+    const Bytes registered = Register(kAnn);
+    const PlayerId player = PlayerOf(registered);
+    const auto loginId = [this](const std::string& password) {
+        return LogIn(kAnn.email, password).data.Binary();
+    };
+    const Bytes first = loginId(kAnn.password);
+    const Bytes second = loginId(kAnn.password);
+    EXPECT_NE(first, second);
+    const auto opens = [this](const Bytes& userId) {
+        return server.Call(userId, CID::UR_EDIT_TEACHER, Texts({"teacher@school.example"}))
+                   .status == G::BC_RESPONSE_OKAY;
+    };
+    EXPECT_TRUE(opens(registered) && opens(first) && opens(second));
+
+    ASSERT_TRUE(
+        server.Call(second, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, "green-newt"})).Okay());
+    server.Restart();
+    EXPECT_FALSE(opens(registered));
+    EXPECT_FALSE(opens(first));
+    EXPECT_TRUE(opens(second));
+    EXPECT_EQ(PlayerOf(second), player) << "the progress stays with the account";
+
+    // A password change from a later login withdraws the one that the account was registered under.
+    const Bytes third = loginId("green-newt");
+    ASSERT_TRUE(server.Call(third, CID::UR_EDIT_PASSWORD, Texts({"green-newt", "red-fox"})).Okay());
+    EXPECT_FALSE(opens(second));
+    const Bytes fourth = loginId("red-fox");
+    EXPECT_TRUE(opens(third) && opens(fourth));
+
+    EXPECT_TRUE(server.Call(fourth, CID::UR_EDIT_DELETE).Okay());
+    EXPECT_FALSE(opens(third));
+    EXPECT_EQ(server.Call(third, CID::UR_EDIT_DELETE).status, G::BC_RESPONSE_BAD_IPM);
+}
+
+TEST_F(ServerAccounts, ADatabaseFromBeforeLoginsHadIdsOfTheirOwnKeepsWorking) {
+    const Bytes registered = Register(kAnn);
+    server.Context().Data().Run("DROP TABLE logins");
+    server.Context().Data().Run("UPDATE schema_versions SET version = 1 WHERE owner = 'players'");
+    server.Restart();
+    EXPECT_TRUE(server.Call(registered, CID::UT_INTERNET_TEST).Okay());
+    const Bytes login = LogIn(kAnn.email, kAnn.password).data.Binary();
+    EXPECT_EQ(PlayerOf(login), PlayerOf(registered));
 }
 
 TEST_F(ServerAccounts, DeletionRemovesEverythingAndCanBeRepeated) {
@@ -441,7 +497,8 @@ TEST(ServerAccountsOverTcp, RepliesKeepTheirOrderAndHashingSurvivesItsConnection
     client.Reconnect();
     client.Send(login);
     client.Send(client.CommandEnvelope(CID::UT_INTERNET_TEST));
-    EXPECT_EQ(client.ReceiveReplyTo(CID::UR_LOGIN).data.Binary(), client.userId);
+    EXPECT_THAT(client.ReceiveReplyTo(CID::UR_LOGIN).data.Binary(),
+                testing::AllOf(SizeIs(21), testing::Ne(client.userId)));
     EXPECT_TRUE(client.ReceiveReplyTo(CID::UT_INTERNET_TEST).Okay());
 
     client.Send(login);

@@ -9,6 +9,7 @@
 #include "server/accounts/outbox.h"
 #include "server/accounts/passwords.h"
 #include "server/context.h"
+#include "server/player_store.h"
 #include "server/terminal_commands.h"
 
 namespace quorvex::server {
@@ -40,7 +41,9 @@ Mail TemporaryPasswordMail(const Details& details, const std::string& password) 
 class AccountCommands {
 public:
     explicit AccountCommands(Context& context)
-        : context_(context), accounts_(context.Use<AccountStore>()) {}
+        : context_(context),
+          accounts_(context.Use<AccountStore>()),
+          players_(context.Use<PlayerStore>()) {}
 
     /// A refused try is answered without hashing, so that guessing costs other players nothing.
     int LogIn(Request& request) {
@@ -90,6 +93,7 @@ public:
                     return RC::UR_UPDATE_PASSWORD_OLD_PASSWORD_MISMATCH;
                 }
                 accounts_.SetPassword(later.player, change.newHash);
+                players_.WithdrawLogins(later.player, later.userId);
                 return RC::OKAY;
             });
     }
@@ -151,7 +155,7 @@ private:
             return RC::UR_LOGIN_UNKNOWN_EMAIL_OR_BAD_PASSSWORD;
         }
         const Details& details = account->details;
-        request.reply.Binary(account->userId).MyString(account->teacherEmail);
+        request.reply.Binary(players_.AddLogin(player)).MyString(account->teacherEmail);
         request.reply.MyString(details.firstName).MyString(details.lastName);
         request.reply.U8(details.country).U16(account->preferences);
         return RC::OKAY;
@@ -169,6 +173,7 @@ private:
 
     Context& context_;
     AccountStore& accounts_;
+    PlayerStore& players_;
     LoginGuard guard_;
 };
 
