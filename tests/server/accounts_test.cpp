@@ -425,7 +425,10 @@ TEST_F(ServerAccounts, ATemporaryPasswordIsMailedLeavesTheOldOneValidAndExpires)
     server.Advance(179min);
     EXPECT_EQ(AskForPassword(kAnn.email), 101);
 
-    const auto mail = test::MailFiles(server.Folder());
+    auto mail = test::MailFiles(server.Folder());
+    std::erase_if(mail, [](const auto& file) {
+        return file.filename().string().find("-password-") == std::string::npos;
+    });
     ASSERT_THAT(mail, SizeIs(1));
     EXPECT_EQ(std::filesystem::status(mail[0]).permissions(),
               perms::owner_read | perms::owner_write);
@@ -461,6 +464,7 @@ TEST_F(ServerAccounts, ATemporaryPasswordLetsThePlayerChooseANewOneAndNoneIsStor
 
 TEST_F(ServerAccounts, MailThatCannotBeWrittenIsNotReportedAsSent) {
     Register(kAnn);
+    std::filesystem::remove_all(server.Folder() / "outbox");
     test::WriteFile(server.Folder() / "outbox", "in the way");
     EXPECT_EQ(server.Call(visitor, CID::SUPPORT_CREATE, SupportData("a", "b", "c")).status, 1);
     EXPECT_EQ(server.Call(visitor, CID::UR_TEMP_PASSWORD, Texts({kAnn.email})).status, 1);
@@ -483,6 +487,54 @@ TEST_F(ServerAccounts, ASupportMessageBecomesOneMailFileWhoseHeadersCannotBeForg
               "Subject: Support: Zoë\n"
               "Content-Type: text/plain; charset=utf-8\n"
               "\nOne\n\nTwo\nThree\\x1b\n");
+}
+
+TEST_F(ServerAccounts, RegistrationWritesTheWelcomeMailThatItPromisesWithoutThePassword) {
+    Register(kAnn);
+    EXPECT_TRUE(server.Resend().Okay());
+    const auto mail = test::MailFiles(server.Folder());
+    ASSERT_THAT(mail, SizeIs(1));
+    EXPECT_THAT(mail[0].filename().string(), HasSubstr("-welcome-"));
+    const std::string text = test::ReadFile(mail[0]);
+    EXPECT_THAT(text, testing::AllOf(HasSubstr("\nTo: ann@school.example\n"),
+                                     HasSubstr("\nSubject: Welcome to Quorvex\n"),
+                                     HasSubstr("Hello Ann,"), Not(HasSubstr(kAnn.password))));
+}
+
+TEST_F(ServerAccounts, TheOutboxIsBoundedForEachAddressAndInAll) {
+    const auto support = [this](const char* address) {
+        server.peer.address = address;
+        return server.Call(visitor, CID::SUPPORT_CREATE, SupportData("a", "b", "c")).returnCode;
+    };
+    for (int message = 0; message < 20; ++message) {
+        EXPECT_EQ(support("192.0.2.1"), 0) << message;
+    }
+    EXPECT_EQ(support("192.0.2.1"), 12);
+    EXPECT_EQ(support("192.0.2.2"), 0);
+    EXPECT_THAT(test::MailFiles(server.Folder()), SizeIs(21)) << "every message acknowledged";
+
+    server.peer.address = "192.0.2.3";
+    Register(kAnn);
+    for (int pupil = 0; pupil <= 10; ++pupil) {
+        const std::string email = std::to_string(pupil) + "@school.example";
+        Register({.email = email});
+        EXPECT_EQ(AskForPassword(email), pupil < 10 ? 0 : 101) << pupil;
+    }
+
+    // The rest of the room is taken by mail that nobody has collected.
+    const std::filesystem::path outbox = server.Folder() / "outbox";
+    for (int file = test::MailFiles(server.Folder()).size(); file < 2000; ++file) {
+        test::WriteFile(outbox / ("left-" + std::to_string(file)), "x");
+    }
+    EXPECT_EQ(support("192.0.2.4"), 12);
+    EXPECT_EQ(AskForPassword(kAnn.email), 101);
+    EXPECT_EQ(Submit(Solved(kBob)).returnCode, 12) << "no room for the welcome mail";
+
+    std::filesystem::remove(outbox / "left-1999");
+    EXPECT_EQ(support("192.0.2.4"), 0);
+    std::filesystem::remove(outbox / "left-1998");
+    std::filesystem::resize_file(outbox / "left-1997", 32 << 20);
+    EXPECT_EQ(support("192.0.2.4"), 12) << "nor by its size";
 }
 
 TEST(ServerAccountsOverTcp, RepliesKeepTheirOrderAndHashingSurvivesItsConnectionAndAStop) {

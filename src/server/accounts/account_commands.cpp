@@ -10,6 +10,7 @@
 #include "server/accounts/passwords.h"
 #include "server/context.h"
 #include "server/player_store.h"
+#include "server/request_limit.h"
 #include "server/terminal_commands.h"
 
 namespace quorvex::server {
@@ -17,6 +18,8 @@ namespace quorvex::server {
 namespace {
 
 constexpr std::chrono::hours kBetweenTemporaryPasswords{3};
+/// Temporary passwords that one address may have mailed, to any logins.
+constexpr int kTemporaryPasswordsAnHour = 10;
 
 /// The hash that a typed password matched, if any.
 using Match = std::optional<std::string>;
@@ -114,6 +117,10 @@ public:
         if (const int refusal = MaySendTemporaryPassword(email); refusal != RC::OKAY) {
             return refusal;
         }
+        // The screen tells the player to try again in a few hours, which suits these refusals too.
+        if (!temporaryPasswordLimit_.Allow(request.address, context_.Now())) {
+            return RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON;
+        }
         const std::string password = MakeTemporaryPassword(context_.Random());
         return request.Later(std::bind_front(HashPassword, password),
                              [this, email, password](Request&, const std::string& hash) {
@@ -168,13 +175,15 @@ private:
         }
         const std::optional<Time>& sent = account->temporaryPasswordSent;
         const bool tooSoon = sent && context_.Now() - *sent < kBetweenTemporaryPasswords;
-        return tooSoon ? RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON : RC::OKAY;
+        return tooSoon || !OutboxHasRoom(context_) ? RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON
+                                                   : RC::OKAY;
     }
 
     Context& context_;
     AccountStore& accounts_;
     PlayerStore& players_;
     LoginGuard guard_;
+    RequestLimit temporaryPasswordLimit_{kTemporaryPasswordsAnHour, std::chrono::hours(1)};
 };
 
 }  // namespace
