@@ -12,6 +12,8 @@ namespace {
 
 /// More slow work than this could not be finished while its senders still wait.
 constexpr int kMostDeferred = 1000;
+/// Slow work of one address that may wait its turn: room for a school that logs in at once.
+constexpr std::size_t kMostWaitingPerAddress = 200;
 /// Slow work of one address offloaded at once. The rest waits here, so that one address cannot fill
 /// the workers' queue and keep everybody else's work waiting behind its own.
 constexpr int kMostOffloadedPerAddress = 2;
@@ -101,7 +103,10 @@ Outcome Dispatcher::Handle(Job& job, const Handler& handler) {
 
     const int returnCode = handler(request);
     if (request.rest) {
-        if (deferred_ >= kMostDeferred) {
+        const auto work = slowWork_.find(request.address);
+        const bool addressFull =
+            work != slowWork_.end() && work->second.waiting.size() >= kMostWaitingPerAddress;
+        if (deferred_ >= kMostDeferred || addressFull) {
             throw std::runtime_error("too much slow work is waiting");
         }
         return {};

@@ -72,12 +72,16 @@ protected:
         return server.Context().Use<PlayerStore>().Find(userId).value().id;
     }
 
-    /// Leaves the command's hashing in `held`, and its return code in `returnCodes` when it ends.
+    /// Leaves the command's hashing in `held`, and its return code in `returnCodes` when it ends:
+    /// less an envelope status other than okay.
     void Begin(const Bytes& userId, int commandId, const Bytes& data) {
         holding = true;
-        server.Core().Commands().Run(
-            {.commandId = commandId, .userId = userId, .data = data}, server.peer,
-            [this](const Outcome& outcome) { returnCodes.push_back(outcome.body.returnCode); });
+        server.Core().Commands().Run({.commandId = commandId, .userId = userId, .data = data},
+                                     server.peer, [this](const Outcome& outcome) {
+                                         returnCodes.push_back(outcome.status == G::BC_RESPONSE_OKAY
+                                                                   ? outcome.body.returnCode
+                                                                   : -outcome.status);
+                                     });
         holding = false;
     }
     void Release(std::size_t index) { std::exchange(held.at(index), nullptr)(); }
@@ -294,6 +298,19 @@ TEST_F(DeveloperServerAccounts, OneAddressesHashingDoesNotKeepAnothersWaiting) {
     Release(0);
     EXPECT_THAT(held, SizeIs(4)) << "the first address's next takes its place";
     EXPECT_THAT(returnCodes, ElementsAre(0, 0));
+}
+
+TEST_F(ServerAccounts, OneAddressesWaitingWorkIsBoundedWithoutRefusingAnother) {
+    const Bytes account = Register(kAnn);
+    held.clear();
+    for (int change = 0; change < 203; ++change) {
+        Begin(account, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, std::to_string(change)}));
+    }
+    EXPECT_THAT(held, SizeIs(2));
+    EXPECT_THAT(returnCodes, ElementsAre(-G::BC_RESPONSE_ERROR));
+    server.peer.address = "192.0.2.1";
+    Begin(visitor, CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password));
+    EXPECT_THAT(held, SizeIs(3));
 }
 
 TEST_F(ServerAccounts, EditsAreKeptAndQuotesAndSqlAreOnlyText) {

@@ -26,13 +26,19 @@ bool LoginGuard::Allow(const std::string& login, const std::string& address, Tim
     while (!failures.empty() && now - failures.front() >= kWindow) {
         failures.pop_front();
     }
-    Tries& tries = tries_[{login, address}];
+    // Nothing is kept for a refused try, so that refusals cost no memory.
+    if (std::ssize(failures) >= kFailuresAnHour) {
+        return false;
+    }
+    const auto known = tries_.find({login, address});
+    const bool paused = known != tries_.end() && known->second.count >= kFreeTries &&
+                        now - known->second.last < PauseAfter(known->second.count);
+    if (paused) {
+        return false;
+    }
+    Tries& tries = known == tries_.end() ? tries_[{login, address}] : known->second;
     if (now - tries.last >= kMemory) {
         tries.count = 0;
-    }
-    const bool paused = tries.count >= kFreeTries && now - tries.last < PauseAfter(tries.count);
-    if (paused || std::ssize(failures) >= kFailuresAnHour) {
-        return false;
     }
     ++tries.count;
     tries.last = now;
