@@ -32,6 +32,7 @@ public:
 
 private:
     struct Job;
+    /// One address's slow work: how much of it is offloaded now, and what waits its turn.
     struct AddressWork {
         int running = 0;
         std::deque<std::shared_ptr<Job>> waiting;
@@ -46,7 +47,7 @@ private:
     Offload offload_;
     Resends resends_;
     int deferred_ = 0;
-    /// Of each address with slow work, the work offloaded now and the work that waits its turn.
+    /// Of each address that has slow work.
     std::map<std::string, AddressWork> slowWork_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "protocol/command_ids.h"
 #include "protocol/digit_shapes.h"
+#include "server/accounts/login_guard.h"
 #include "server/player_store.h"
 #include "support/account_requests.h"
 #include "support/direct_server.h"
@@ -271,9 +272,9 @@ TEST_F(ServerAccounts, TriesSentAtOnceAreCountedBeforeTheyAreHashed) {
     EXPECT_TRUE(LogIn(kAnn.email, kAnn.password).Okay());
 }
 
-TEST_F(ServerAccounts, OneAddressMayFailAHundredLoginsAnHourOfAnyAccounts) {
+TEST_F(ServerAccounts, OneAddressMayFailTwoHundredLoginsAnHourOfAnyAccounts) {
     Register(kAnn);
-    for (int pupil = 0; pupil < 100; ++pupil) {
+    for (int pupil = 0; pupil < LoginGuard::kFailuresAnHour; ++pupil) {
         EXPECT_EQ(LogIn(std::to_string(pupil) + "@school.example", "x").returnCode, 50) << pupil;
     }
     EXPECT_EQ(LogIn(kAnn.email, kAnn.password).returnCode, 12);

@@ -19,8 +19,9 @@ public:
     /// The pause after the first try beyond those; it doubles with each further one.
     static constexpr std::chrono::seconds kFirstPause{30};
     static constexpr std::chrono::hours kLongestPause{1};
-    /// Failed tries of any login from one address: room for a school that mistypes.
-    static constexpr int kFailuresAnHour = 100;
+    /// Failed tries of any logins from one address, those under way included: room for a school
+    /// that logs in at once and mistypes.
+    static constexpr int kFailuresAnHour = 200;
 
     /// Whether the try may be checked now. If it may, it is counted until `Opened` takes it back.
     bool Allow(const std::string& login, const std::string& address, Time now);
