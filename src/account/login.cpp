@@ -66,6 +66,10 @@ void User_Login::cbLogin(int nRC) {
     case RC::UR_LOGIN_UNKNOWN_EMAIL_OR_BAD_PASSSWORD:
         tmo::error("Unknown Email or bad Password!");
         break;
+    case RC::REQUEST_LIMIT:
+        s::ssHome();
+        tmo::RequestLimit();
+        break;
     default:
         cF::UN(CN, "cbLogin", 10, nRC);
     }

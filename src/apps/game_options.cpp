@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "apps/port_advice.h"
 #include "link/server_address.h"
 
 namespace quorvex {
@@ -59,7 +60,7 @@ GameOptions ParseGameOptions(const QString& program, const QStringList& argument
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version({"v", "version"}, "Show the version.");
     const QCommandLineOption server(
-        "server", "Play on that server (default port 443). Without it, the game runs its own.",
+        "server", QString("Play on that server. Without it, the game runs its own. ") + kPortAdvice,
         "HOST[:PORT]");
     const QCommandLineOption dataFolder(
         "data-dir", "The folder for all that is saved (default " + usualFolder + ").", "DIR",

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "apps/port_advice.h"
 #include "server/server_thread.h"
 
 namespace quorvex::server {
@@ -30,7 +31,9 @@ ListenSettings ParseEndpoint(const QString& endpoint) {
 
 std::pair<Settings, ListenSettings> ParseCommandLine() {
     const QCommandLineOption listen(
-        "listen", "Where to listen (default 127.0.0.1:4430). Port 0 picks a free one.",
+        "listen",
+        QString("Where to listen (default 127.0.0.1:4430). Port 0 picks a free one. ") +
+            kPortAdvice,
         "ADDRESS:PORT", "127.0.0.1:4430");
     const QString defaultFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QCommandLineOption dataFolder(

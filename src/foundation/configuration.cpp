@@ -45,7 +45,9 @@ constexpr Entry<bool> kSwitches[] = {
     {INI::START_QX_HOME, false, true},
     {INI::TMC, true, false},
     {INI::TMD, true, false},
-    {INI::TRAINING_PLAYCOUNT_FORCE_RELOAD_REQUEST, false, false},
+    // On in both builds: after a training game the page shows the server's counts, which a
+    // local count would miss when a game scored before Cancel Game or crossed the time-out.
+    {INI::TRAINING_PLAYCOUNT_FORCE_RELOAD_REQUEST, true, true},
     {INI::UR_ADD_TEST, true, false},
 };
 

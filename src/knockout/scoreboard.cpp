@@ -2,6 +2,7 @@
 
 #include "foundation/fault.h"
 #include "foundation/scores.h"
+#include "protocol/utf8.h"
 #include "screen/layout_aids.h"
 
 namespace quorvex {
@@ -40,9 +41,13 @@ void Match_Scores_Item::Load(int nPosition, bool bPlayer_You, const std::string&
                        : bOut  ? ui::Colour(G::DBM_KNOCKOUT_OUT)
                                : kName);
     const std::string score = nScore == 0 ? "-" : cScore::Format(nScore);
+    // Cut by characters, so that a name with accents is not split inside one. The score's
+    // characters are all single bytes.
     std::string name = szPlayer;
-    if (const std::size_t length = score.size() + name.size(); length > layout_.characters) {
-        name.resize(name.size() - std::min(name.size(), length - layout_.characters));
+    const std::u32string characters = DecodeUtf8(szPlayer);
+    if (const std::size_t length = score.size() + characters.size(); length > layout_.characters) {
+        const std::size_t cut = std::min(characters.size(), length - layout_.characters);
+        name = EncodeUtf8(std::u32string_view(characters).substr(0, characters.size() - cut));
     }
     tPosition->SetText(std::to_string(nPosition));
     tPlayer->SetText(name);

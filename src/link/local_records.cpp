@@ -102,6 +102,10 @@ void cLS_User::Delete() {
     cLS::Delete(kUser.name);
 }
 
+void cLS_SSL::Delete() {
+    cLS::Delete(kTables.name);
+}
+
 bool cLS_SSL::Load() {
     std::optional<cBEE> reader = Open(kTables, "Load");
     if (!reader) {

@@ -32,6 +32,8 @@ inline constexpr int LS_VERSION_SSL = 20;
 /// Puts the stored tables in force. False, with nothing changed, if there are none.
 bool Load();
 void Save(const ScramblingTables& tables);
+/// For tables that the server no longer knows.
+void Delete();
 
 }  // namespace cLS_SSL
 

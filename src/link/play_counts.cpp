@@ -1,6 +1,7 @@
 #include "link/play_counts.h"
 
 #include <map>
+#include <numeric>
 #include <optional>
 
 #include "foundation/fault.h"
@@ -66,6 +67,9 @@ void LoadItem(int nTrainingID_ZeroBase, ByteView baBinary) {
     std::vector<int> counts(baBinary.begin(), baBinary.end());
     const int items = g_nCount_Difficulty * g_nCount_Category * g_nCount_Group;
     counts.resize(items);
+    // A training's total is its items' counts added up: taken from the same reply, the total and
+    // the counts agree even if the next totals are refused.
+    g_anPlayCount_All[nTrainingID_ZeroBase] = std::accumulate(counts.begin(), counts.end(), 0);
     buffer[nTrainingID_ZeroBase] = std::move(counts);
     currentTraining = nTrainingID_ZeroBase;
 }

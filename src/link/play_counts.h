@@ -18,7 +18,7 @@ void Clear();
 /// Replaces the totals: three bytes for each training.
 void LoadAll(ByteView baBinary);
 /// Holds a training's item counts, one byte each, in place of any held before, and makes them
-/// the current ones.
+/// the current ones. The training's total becomes their sum.
 void LoadItem(int nTrainingID_ZeroBase, ByteView baBinary);
 /// `LoadItem` for a training that has never been played.
 void Zero(int nTrainingID_ZeroBase);

@@ -12,6 +12,11 @@ namespace {
 
 /// More slow work than this could not be finished while its senders still wait.
 constexpr int kMostDeferred = 1000;
+/// Slow work of one address that may wait its turn: room for a school that logs in at once.
+constexpr std::size_t kMostWaitingPerAddress = 200;
+/// Slow work of one address offloaded at once. The rest waits here, so that one address cannot fill
+/// the workers' queue and keep everybody else's work waiting behind its own.
+constexpr int kMostOffloadedPerAddress = 2;
 
 }  // namespace
 
@@ -98,7 +103,10 @@ Outcome Dispatcher::Handle(Job& job, const Handler& handler) {
 
     const int returnCode = handler(request);
     if (request.rest) {
-        if (deferred_ >= kMostDeferred) {
+        const auto work = slowWork_.find(request.address);
+        const bool addressFull =
+            work != slowWork_.end() && work->second.waiting.size() >= kMostWaitingPerAddress;
+        if (deferred_ >= kMostDeferred || addressFull) {
             throw std::runtime_error("too much slow work is waiting");
         }
         return {};
@@ -116,6 +124,16 @@ Outcome Dispatcher::Handle(Job& job, const Handler& handler) {
 
 void Dispatcher::Defer(const std::shared_ptr<Job>& job) {
     ++deferred_;
+    AddressWork& work = slowWork_[job->request.address];
+    if (work.running < kMostOffloadedPerAddress) {
+        ++work.running;
+        StartSlowWork(job);
+    } else {
+        work.waiting.push_back(job);
+    }
+}
+
+void Dispatcher::StartSlowWork(const std::shared_ptr<Job>& job) {
     offload_(
         [job, rest = std::exchange(job->request.rest, nullptr)] {
             try {
@@ -128,6 +146,17 @@ void Dispatcher::Defer(const std::shared_ptr<Job>& job) {
         },
         [this, job] {
             --deferred_;
+            // The address's next work takes this one's place.
+            const auto work = slowWork_.find(job->request.address);
+            if (work->second.waiting.empty()) {
+                if (--work->second.running == 0) {
+                    slowWork_.erase(work);
+                }
+            } else {
+                const std::shared_ptr<Job> next = work->second.waiting.front();
+                work->second.waiting.pop_front();
+                StartSlowWork(next);
+            }
             Step(job, std::exchange(job->next, nullptr));
         });
 }

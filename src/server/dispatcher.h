@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "protocol/server_body.h"
 #include "server/command.h"
@@ -29,15 +32,23 @@ public:
 
 private:
     struct Job;
+    /// One address's slow work: how much of it is offloaded now, and what waits its turn.
+    struct AddressWork {
+        int running = 0;
+        std::deque<std::shared_ptr<Job>> waiting;
+    };
 
     void Step(const std::shared_ptr<Job>& job, const Handler& handler);
     Outcome Handle(Job& job, const Handler& handler);
     void Defer(const std::shared_ptr<Job>& job);
+    void StartSlowWork(const std::shared_ptr<Job>& job);
 
     Context& context_;
     Offload offload_;
     Resends resends_;
     int deferred_ = 0;
+    /// Of each address that has slow work.
+    std::map<std::string, AddressWork> slowWork_;
 };
 
 }  // namespace quorvex::server

@@ -11,7 +11,9 @@ class Context;
 
 struct Player {
     PlayerId id = 0;
-    /// What the player's requests carry. Whoever knows it is that player, so it is never logged.
+    /// What the player's requests carry: the id of a temporary identity, the one that an account
+    /// was registered under, or one of its logins'. Whoever knows it is that player, so it is never
+    /// logged.
     Bytes userId;
     bool registered = false;
 };
@@ -28,7 +30,13 @@ public:
     /// returned. The temporary id stays valid for a new player who has nothing, so that a device
     /// which missed the answer goes on working without holding the key to the account.
     Bytes Register(PlayerId player);
-    /// Removes the player and, through the features' hooks, all of its data.
+    /// A further id for the player, which one login hands to its device.
+    Bytes AddLogin(PlayerId player);
+    /// Every id of the player but `kept` stops working: the ids of its logins and the one that it
+    /// registered under.
+    void WithdrawLogins(PlayerId player, ByteView kept);
+    /// Removes the player, with the ids of all its logins, and, through the features' hooks, all of
+    /// its data.
     void Delete(PlayerId player);
 
 private:

@@ -136,7 +136,9 @@ void QX_Training_Scores::PlayFinished() {
 
 void QX_Training_Scores::GameCancelled() {
     cApp::Get().Background_App();
-    cApp::Get().Reload_Training_Scores(false);
+    // The server may have counted the game all the same (scored before Cancel Game, or uploaded
+    // as the time ran out): its counts are the ones to show.
+    cApp::Get().Reload_Training_Scores(true);
 }
 
 }  // namespace quorvex

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <filesystem>
 
 #include <QDeadlineTimer>
@@ -5,6 +6,7 @@
 #include <QProcess>
 #include <gmock/gmock.h>
 
+#include "apps/port_advice.h"
 #include "support/journey.h"
 #include "support/virtual_display.h"
 
@@ -75,6 +77,32 @@ TEST(GameProgram, AnswersHelpAndVersionWithoutADisplay) {
     EXPECT_THAT(help.readAll().toStdString(), testing::StartsWith("Usage: quorvex [options]"));
     EXPECT_EQ(version.ExitCode(), 0);
     EXPECT_THAT(version.readAll().toStdString(), MatchesRegex("quorvex [0-9.]+\n"));
+}
+
+/// The text with every run of blanks and line breaks as one blank.
+std::string Words(const std::string& text) {
+    std::string words;
+    for (const char character : text) {
+        if (!std::isspace(static_cast<unsigned char>(character))) {
+            words += character;
+        } else if (!words.empty() && words.back() != ' ') {
+            words += ' ';
+        }
+    }
+    return words;
+}
+
+TEST(GameProgram, BothHelpTextsAndTheReadmeSayWhichPortToGive) {
+    const QtApplication application;
+    Process game(QUORVEX_GAME_PROGRAM, {"--help"});
+    Process server(QUORVEX_SERVER_PROGRAM, {"--help"});
+    ASSERT_EQ(game.ExitCode(), 0);
+    ASSERT_EQ(server.ExitCode(), 0);
+    const std::string advice = kPortAdvice;
+    EXPECT_THAT(advice, HasSubstr("4430"));
+    EXPECT_THAT(Words(game.readAll().toStdString()), HasSubstr(advice));
+    EXPECT_THAT(Words(server.readAll().toStdString()), HasSubstr(advice));
+    EXPECT_THAT(Words(ReadFile(QUORVEX_README)), HasSubstr(advice));
 }
 
 TEST(GameProgram, RefusesWhatItCannotUseInOneLine) {

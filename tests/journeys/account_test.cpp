@@ -7,6 +7,7 @@
 #include "link/current_user.h"
 #include "link/local_records.h"
 #include "link/server_address.h"
+#include "protocol/element_writer.h"
 #include "protocol/server_body.h"
 #include "screen/combo.h"
 #include "shell/qx.h"
@@ -15,6 +16,7 @@
 #include "support/journey.h"
 #include "support/scratch_folder.h"
 #include "support/server_client.h"
+#include "support/server_process.h"
 #include "support/tile_text.h"
 
 namespace quorvex::test {
@@ -277,6 +279,22 @@ TEST(Registering, TheRequestLimitLeadsHome) {
     ExpectAnonymousHome(game);
 }
 
+TEST(Login, GuessingLeadsHomeWithTheRequestLimitAsRegistrationDoes) {
+    Journey game;
+    RegisterSomebodyElse(game);
+    for (int guess = 0; guess < 5; ++guess) {
+        LogIn(game, kTakenEmail, "guess" + std::to_string(guess));
+        Acknowledge(game, "Unknown Email or bad Password!");
+    }
+    LogIn(game, kTakenEmail, Registration().password);
+    EXPECT_THAT(game.Texts(),
+                IsSupersetOf({"We've noticed too many", "requests from your IP address.",
+                              "Please try again later."}));
+    Acknowledge(game, "We've noticed too many");
+    ExpectAnonymousHome(game);
+    EXPECT_THAT(game.TakeFaults(), IsEmpty());
+}
+
 TEST(Login, AnUnknownCodeIsAFaultOnEveryWayIn) {
     Journey game;
     const auto expectFault = [&game](const Texts& entries, const std::string& button) {
@@ -341,6 +359,44 @@ TEST(Login, BringsTheAccountToAnotherDevice) {
     EXPECT_EQ(hookCalls, 1);
     EXPECT_EQ(Twin(game).TracksPlayed(), 1);
     EXPECT_THAT(KeptPasswords(), Each(IsEmpty()));
+}
+
+TEST(Login, ADeviceWhoseLoginWasWithdrawnGoesOnLoggedOutAndCanLogInAgain) {
+    ServerProcess program;
+    const std::uint16_t port = program.StartListening(0);
+    ServerClient owner(port, "127.0.0.1", "127.0.0.2");
+    owner.Introduce();
+    Register(owner, {});
+    GameClient(owner).PlayLevel(0);
+
+    Journey game({.serverPort = port});
+    LogIn(game, kTakenEmail, Registration().password);
+    ExpectHomeAs(game, "Ann");
+    ASSERT_TRUE(
+        owner
+            .Call(CID::UR_EDIT_PASSWORD,
+                  ElementWriter().MyString(Registration().password).MyString("green-newt").Close())
+            .Okay());
+
+    Edit(game, "Edit Details");
+    Submit(game, {"thief@example.com", "Ann"}, "Update");
+    EXPECT_TRUE(game.Shows("Reconnect Needed")) << game;
+    game.Tap("Try Again");
+    game.Advance(1000);
+    ExpectAnonymousHome(game);
+    game.Tap("Start");
+    EXPECT_TRUE(game.Shows("Single Player")) << "a working game " << game;
+
+    LogIn(game, kTakenEmail, "green-newt");
+    ExpectHomeAs(game, "Ann");
+    ServerClient device(port);
+    device.Introduce();
+    device.userId = cUPID::Get();
+    CommandReply list = device.Call(CID::QX_LEVELS_LIST);
+    list.data.U8();
+    list.data.Binary();
+    EXPECT_EQ(list.data.U8(), 1) << "the progress stayed with the account";
+    EXPECT_THAT(game.TakeFaults(), IsEmpty());
 }
 
 TEST(Login, AForgottenPasswordIsReplacedByWayOfTheMailedOne) {

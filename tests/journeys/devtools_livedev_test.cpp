@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -330,7 +331,11 @@ TEST(DeveloperTools, TheConsolePanelFillsBothConsoles) {
     OpenMenu(game);
     for (const char* panel : {"TMO", "TMO_QM"}) {
         OpenPanel(game, panel);
-        EXPECT_TRUE(game.Shows("TMO"));
+        // Nothing but Back and the heading.
+        const std::vector<std::string> texts = game.Texts();
+        EXPECT_THAT(std::vector(std::ranges::find(texts, "Back"), texts.end()),
+                    testing::ElementsAre("Back", "TMO"))
+            << panel;
         Back(game);
     }
     OpenPanel(game, "TMD");

@@ -1,3 +1,5 @@
+#include <array>
+#include <numeric>
 #include <set>
 
 #include "game/game_records.h"
@@ -17,7 +19,9 @@ using testing::IsSupersetOf;
 constexpr int kFullBar = Training_Scores::kFullBar;
 constexpr int kTimesTablesEasy = 1000;
 constexpr int kTimesTablesHard = 1002;
+constexpr int kTimesTablesMedium = 1001;
 constexpr int kAdditionEasy = 1100;
+constexpr int kMedium = 1;
 
 void OpenTraining(Journey& game, const std::string& name = "Times Tables") {
     OpenMode(game, Mode::Training);
@@ -42,6 +46,32 @@ std::vector<int> Bars(Journey& game) {
         }
     }
     return heights;
+}
+
+/// Expects Times Tables to show, on its page and in its list of difficulties, the plays that the
+/// server holds for it, and the server to hold `total`. `shown` is the difficulty on view.
+void ExpectStoredPlays(Journey& game, int shown, int total) {
+    ServerClient client(game.ServerPort());
+    client.tables = cSSL::Tables();
+    client.userId = cUPID::Get();
+    const Bytes stored =
+        client
+            .Call(CID::TRAINING_PLAY_COUNT_ITEM, ElementWriter().U8(0).MB(false).MB(false).Close())
+            .data.Binary();
+    ASSERT_EQ(stored.size(), 4U);
+    EXPECT_EQ(std::accumulate(stored.begin(), stored.end(), 0), total);
+    std::vector<std::string> labels;
+    const std::array<std::string, 4> names = {"Easy", "Medium", "Hard", "Intense"};
+    for (std::size_t difficulty = 0; difficulty < names.size(); ++difficulty) {
+        const int count = stored.at(difficulty);
+        labels.push_back(names.at(difficulty) + "  " +
+                         (count > 0 ? "(" + std::to_string(count) + ")" : ""));
+    }
+
+    EXPECT_TRUE(game.Shows(std::to_string(total) + " plays")) << game;
+    game.Tap(labels.at(shown));
+    EXPECT_THAT(game.Texts(), IsSupersetOf(labels));
+    game.Tap(labels.at(shown));
 }
 
 Bytes LastPage(int total, int count, const Bytes& items) {
@@ -178,13 +208,14 @@ TEST(Training, ResetClearsOneTrainingAndResetAllEveryOne) {
     game.Tap("Reset");
     EXPECT_TRUE(game.Shows("Training - Reset")) << game;
     game.Tap("Reset");
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"Hard  ", "0 plays"}));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Hard  ", "1 plays"}));
     EXPECT_THAT(Bars(game), IsEmpty());
-    EXPECT_FALSE(game.Shows(kRegisterBar));
+    ChooseDifficulty(game, "Hard  ", "Easy  (1)");
+    EXPECT_THAT(Bars(game), ElementsAre(kFullBar));
 
     // The reset is not sent again with later requests.
     PlayElsewhere(game, playAll);
-    ChooseDifficulty(game, "Hard  ", "Easy  ");
+    ChooseDifficulty(game, "Easy  (1)", "Hard  ");
     EXPECT_THAT(Bars(game), ElementsAre(kFullBar));
 
     OpenTraining(game, "Addition");
@@ -194,6 +225,51 @@ TEST(Training, ResetClearsOneTrainingAndResetAllEveryOne) {
     game.Tap("Reset All");
     game.Tap("Back arrow");
     EXPECT_EQ(game.FindAll("0 plays").size(), 4U) << game;
+}
+
+TEST(Training, EveryWayOutOfAGameShowsThePlaysThatTheServerHolds) {
+    Journey game;
+    OpenTraining(game);
+    ChooseDifficulty(game, "Easy  ", "Medium  ");
+    const auto playElsewhere = [&game](int trainingId) {
+        PlayElsewhere(game, [trainingId](GameClient& player) { player.PlayTraining(trainingId); });
+    };
+
+    playElsewhere(kTimesTablesMedium);
+    game.Tap("Start");
+    StartGame(game);
+    game.Tap("Cancel Game");
+    ExpectStoredPlays(game, kMedium, 1);
+
+    // The server has already counted this one.
+    game.Tap("Start");
+    StartGame(game);
+    AnswerQuestions(game);
+    ASSERT_TRUE(game.Shows("Continue")) << game;
+    game.Tap("Cancel Game");
+    ExpectStoredPlays(game, kMedium, 2);
+
+    playElsewhere(kTimesTablesMedium);
+    game.Tap("Start");
+    PlayGame(game);
+    ExpectStoredPlays(game, kMedium, 4);
+
+    playElsewhere(kTimesTablesMedium);
+    game.Tap("Start");
+    StartGame(game);
+    game.Advance(100'100);
+    ASSERT_TRUE(game.Shows("Game Timeout!!")) << game;
+    game.Tap("Continue");
+    ExpectStoredPlays(game, kMedium, 5);
+
+    playElsewhere(kTimesTablesEasy);
+    game.Tap("Reset");
+    game.Tap("Reset");
+    ExpectStoredPlays(game, kMedium, 1);
+    playElsewhere(kTimesTablesHard);
+    game.Tap("Reset All");
+    game.Tap("Reset All");
+    ExpectStoredPlays(game, kMedium, 0);
 }
 
 TEST(Training, TheGraphPagesThroughTheStoredScores) {

@@ -34,6 +34,9 @@ TEST_F(MatchPageParts, ARowCutsTheNameSoThatNameAndScoreKeepToTheLimit) {
         {"Abcdefghi", 1234567, "Abcdefghi"},
         {"Abcdefghijklmnop", 0, "Abcdefghijklmnop"},
         {"Abcdefghijklmnopq", 0, "Abcdefghijklmnop"},
+        // Counted and cut by characters, not by bytes.
+        {"Léa Bérénice", 123456, "Léa Béréni"},
+        {"Zoë Ångström-Øre", 0, "Zoë Ångström-Øre"},
     };
     for (const auto& entry : cases) {
         row.Load(1, false, entry.name, entry.score, false, false);

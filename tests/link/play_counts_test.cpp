@@ -14,7 +14,10 @@ std::vector<int> Current() {
 TEST(PlayCounts, AreUnsignedAndLocalPlaysStopAtTheLimit) {
     Initialise(SID::QX);
     LoadAll(Bytes{1, 0, 0, 0xFF, 0xFF, 0x80, 9, 9});
+    EXPECT_EQ(GetAll(0), 1);
+    // A training's fetched counts make its total, so the two always agree.
     LoadItem(0, Bytes{200, 249});
+    EXPECT_EQ(GetAll(0), 449);
     EXPECT_EQ(GetAll(1), 0x80FFFF);
     EXPECT_EQ(GetAll(2), 0);
 
@@ -22,7 +25,7 @@ TEST(PlayCounts, AreUnsignedAndLocalPlaysStopAtTheLimit) {
         IncrementLocal(0, difficulty, 0, 0);
     }
     EXPECT_EQ(Current(), (std::vector{200, 250, 0, 1}));
-    EXPECT_EQ(GetAll(0), 3);
+    EXPECT_EQ(GetAll(0), 451);
 }
 
 TEST(PlayCounts, AreHeldForEachTrainingUntilReplacedOrCleared) {
@@ -35,6 +38,7 @@ TEST(PlayCounts, AreHeldForEachTrainingUntilReplacedOrCleared) {
     EXPECT_EQ(Current(), (std::vector{0, 0, 1, 0}));
     LoadItem(5, Bytes{7, 7, 7, 7, 7});
     EXPECT_EQ(Current(), (std::vector{7, 7, 7, 7}));
+    EXPECT_EQ(GetAll(5), 28);
 
     Clear();
     IncrementLocal(5, 2, 0, 0);

@@ -2,11 +2,13 @@
 
 #include "protocol/command_ids.h"
 #include "protocol/digit_shapes.h"
+#include "server/accounts/login_guard.h"
 #include "server/player_store.h"
 #include "support/account_requests.h"
 #include "support/direct_server.h"
 #include "support/loopback_server.h"
 #include "support/server_client.h"
+#include "support/server_process.h"
 
 namespace quorvex::server {
 namespace {
@@ -71,12 +73,16 @@ protected:
         return server.Context().Use<PlayerStore>().Find(userId).value().id;
     }
 
-    /// Leaves the command's hashing in `held`, and its return code in `returnCodes` when it ends.
+    /// Leaves the command's hashing in `held`, and its return code in `returnCodes` when it ends:
+    /// less an envelope status other than okay.
     void Begin(const Bytes& userId, int commandId, const Bytes& data) {
         holding = true;
-        server.Core().Commands().Run(
-            {.commandId = commandId, .userId = userId, .data = data}, server.peer,
-            [this](const Outcome& outcome) { returnCodes.push_back(outcome.body.returnCode); });
+        server.Core().Commands().Run({.commandId = commandId, .userId = userId, .data = data},
+                                     server.peer, [this](const Outcome& outcome) {
+                                         returnCodes.push_back(outcome.status == G::BC_RESPONSE_OKAY
+                                                                   ? outcome.body.returnCode
+                                                                   : -outcome.status);
+                                     });
         holding = false;
     }
     void Release(std::size_t index) { std::exchange(held.at(index), nullptr)(); }
@@ -128,15 +134,19 @@ TEST_F(ServerAccounts, RegistrationMovesThePlayersProgressIntoTheAccount) {
     EXPECT_NE(PlayerOf(visitor), player);
 
     server.Restart();
+    CommandReply login = LogIn("ANN@School.Example", kAnn.password);
+    const Bytes loginId = login.data.Binary();
+    EXPECT_NE(loginId, account) << "a login's id is its own";
+    EXPECT_EQ(PlayerOf(loginId), player);
     ElementWriter expected;
     expected.U16(606)
-        .Binary(account)
+        .Binary(loginId)
         .MyString("")
         .MyString("Ann")
         .MyString("Pemvo35@#k")
         .U8(0)
         .U16(65535);
-    EXPECT_EQ(LogIn("ANN@School.Example", kAnn.password).bytes, expected.Close());
+    EXPECT_EQ(login.bytes, expected.Close());
     EXPECT_EQ(LogIn(kAnn.email, "Pink-otter").returnCode, 50);
     EXPECT_EQ(LogIn(kBob.email, kAnn.password).returnCode, 50);
 }
@@ -210,13 +220,98 @@ TEST_F(DeveloperServerAccounts, OneAddressMayRegisterTwoHundredAnHour) {
     for (int pupil = 0; pupil <= 200; ++pupil) {
         Begin(visitor, CID::UR_ADD, Registration{.email = std::to_string(pupil)}.Data());
     }
-    EXPECT_THAT(held, SizeIs(200));
     EXPECT_THAT(returnCodes, ElementsAre(12));
     server.peer.address = "192.0.2.1";
     EXPECT_TRUE(Submit(kAnn).Okay());
     server.peer = {};
     server.Advance(1h);
-    EXPECT_TRUE(Submit(kBob).Okay());
+    Begin(visitor, CID::UR_ADD, kBob.Data());
+    EXPECT_THAT(returnCodes, ElementsAre(12)) << "waits its turn, unrefused";
+}
+
+TEST_F(ServerAccounts, GuessingAPasswordPausesAfterAFewTriesButNotTheOwnerElsewhere) {
+    Register(kAnn);
+    const auto tryFrom = [this](const char* address, const std::string& password) {
+        server.peer.address = address;
+        return LogIn(kAnn.email, password).returnCode;
+    };
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(tryFrom("192.0.2.1", std::to_string(guess)), 50) << guess;
+    }
+    EXPECT_EQ(tryFrom("192.0.2.1", kAnn.password), 12) << "even the right password";
+    EXPECT_EQ(tryFrom("192.0.2.2", kAnn.password), 0);
+
+    // One try after each pause, which doubles.
+    for (const auto pause : {30s, 60s, 120s}) {
+        server.Advance(pause - 1s);
+        EXPECT_EQ(tryFrom("192.0.2.1", "1234"), 12) << pause.count();
+        server.Advance(1s);
+        EXPECT_EQ(tryFrom("192.0.2.1", "1234"), 50) << pause.count();
+    }
+    server.Advance(24h);
+    EXPECT_EQ(tryFrom("192.0.2.1", "1234"), 50) << "forgiven after a day";
+
+    // A login that succeeds starts the count again.
+    for (int guess = 0; guess < 4; ++guess) {
+        tryFrom("192.0.2.3", "typo");
+    }
+    EXPECT_EQ(tryFrom("192.0.2.3", kAnn.password), 0);
+    for (int guess = 0; guess < 5; ++guess) {
+        EXPECT_EQ(tryFrom("192.0.2.3", "typo"), 50) << guess;
+    }
+}
+
+TEST_F(ServerAccounts, TriesSentAtOnceAreCountedBeforeTheyAreHashed) {
+    Register(kAnn);
+    for (int connection = 0; connection < 64; ++connection) {
+        Begin(visitor, CID::UR_LOGIN, test::LoginData(kAnn.email, std::to_string(connection)));
+    }
+    EXPECT_THAT(returnCodes, SizeIs(59));
+    EXPECT_THAT(returnCodes, testing::Each(12)) << "answered without hashing";
+    server.peer.address = "192.0.2.2";
+    EXPECT_TRUE(LogIn(kAnn.email, kAnn.password).Okay());
+}
+
+TEST_F(ServerAccounts, OneAddressMayFailTwoHundredLoginsAnHourOfAnyAccounts) {
+    Register(kAnn);
+    for (int pupil = 0; pupil < LoginGuard::kFailuresAnHour; ++pupil) {
+        EXPECT_EQ(LogIn(std::to_string(pupil) + "@school.example", "x").returnCode, 50) << pupil;
+    }
+    EXPECT_EQ(LogIn(kAnn.email, kAnn.password).returnCode, 12);
+    server.peer.address = "192.0.2.2";
+    EXPECT_TRUE(LogIn(kAnn.email, kAnn.password).Okay());
+    server.peer = {};
+    server.Advance(1h);
+    EXPECT_TRUE(LogIn(kAnn.email, kAnn.password).Okay());
+}
+
+TEST_F(DeveloperServerAccounts, OneAddressesHashingDoesNotKeepAnothersWaiting) {
+    for (int pupil = 0; pupil < 10; ++pupil) {
+        Begin(visitor, CID::UR_ADD, Registration{.email = std::to_string(pupil)}.Data());
+    }
+    ASSERT_THAT(held, SizeIs(2)) << "the rest wait their turn";
+    server.peer.address = "192.0.2.1";
+    Begin(server.NewPlayer(), CID::UR_ADD, kBob.Data());
+    ASSERT_THAT(held, SizeIs(3));
+    Release(2);
+    EXPECT_THAT(returnCodes, ElementsAre(0));
+    holding = true;
+    Release(0);
+    EXPECT_THAT(held, SizeIs(4)) << "the first address's next takes its place";
+    EXPECT_THAT(returnCodes, ElementsAre(0, 0));
+}
+
+TEST_F(ServerAccounts, OneAddressesWaitingWorkIsBoundedWithoutRefusingAnother) {
+    const Bytes account = Register(kAnn);
+    held.clear();
+    for (int change = 0; change < 203; ++change) {
+        Begin(account, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, std::to_string(change)}));
+    }
+    EXPECT_THAT(held, SizeIs(2));
+    EXPECT_THAT(returnCodes, ElementsAre(-G::BC_RESPONSE_ERROR));
+    server.peer.address = "192.0.2.1";
+    Begin(visitor, CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password));
+    EXPECT_THAT(held, SizeIs(3));
 }
 
 TEST_F(ServerAccounts, EditsAreKeptAndQuotesAndSqlAreOnlyText) {
@@ -235,9 +330,11 @@ TEST_F(ServerAccounts, EditsAreKeptAndQuotesAndSqlAreOnlyText) {
         server.Call(account, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, password})).Okay());
     EXPECT_TRUE(server.Resend().Okay()) << "although the current password is now another";
 
+    CommandReply login = LogIn(email, password);
     ElementWriter expected;
-    expected.U16(606).Binary(account).MyString("%_?1'").MyString(name).MyString("Lee").U8(9).U16(7);
-    EXPECT_EQ(LogIn(email, password).bytes, expected.Close());
+    expected.U16(606).Binary(login.data.Binary());
+    expected.MyString("%_?1'").MyString(name).MyString("Lee").U8(9).U16(7);
+    EXPECT_EQ(login.bytes, expected.Close());
     EXPECT_EQ(LogIn(email, kAnn.password).returnCode, 50);
     EXPECT_EQ(LogIn(kAnn.email, password).returnCode, 50);
 }
@@ -245,7 +342,12 @@ TEST_F(ServerAccounts, EditsAreKeptAndQuotesAndSqlAreOnlyText) {
 TEST_F(ServerAccounts, NobodyCanEditOrDeleteAnothersAccount) {
     Bytes nearMiss = Register(kAnn);
     nearMiss.back() ^= 1;
-    const Bytes before = LogIn(kAnn.email, kAnn.password).bytes;
+    const auto details = [this] {
+        CommandReply login = LogIn(kAnn.email, kAnn.password);
+        login.data.Binary();
+        return login.data.MyString() + login.data.MyString();
+    };
+    const std::string before = details();
     const Bytes bob = Register(kBob);
     const std::pair<int, Bytes> edits[] = {
         {CID::UR_EDIT_DETAILS, DetailsData(kAnn.email)},
@@ -260,7 +362,7 @@ TEST_F(ServerAccounts, NobodyCanEditOrDeleteAnothersAccount) {
         EXPECT_EQ(server.Call(Bytes(21), command, data).status, G::BC_RESPONSE_BAD_IPM) << command;
         server.Call(bob, command, data);
     }
-    EXPECT_EQ(LogIn(kAnn.email, kAnn.password).bytes, before);
+    EXPECT_EQ(details(), before);
 }
 
 TEST_F(ServerAccounts, APasswordThatWasChangedDuringALoginNoLongerOpensTheAccount) {
@@ -270,6 +372,51 @@ TEST_F(ServerAccounts, APasswordThatWasChangedDuringALoginNoLongerOpensTheAccoun
     server.Call(account, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, "another"}));
     Release(login);
     EXPECT_THAT(returnCodes, ElementsAre(50));
+}
+
+TEST_F(ServerAccounts, APasswordChangeWithdrawsTheAccountsOtherIdsAndDeletionAll) {
+    const Bytes registered = Register(kAnn);
+    const PlayerId player = PlayerOf(registered);
+    const auto loginId = [this](const std::string& password) {
+        return LogIn(kAnn.email, password).data.Binary();
+    };
+    const Bytes first = loginId(kAnn.password);
+    const Bytes second = loginId(kAnn.password);
+    EXPECT_NE(first, second);
+    const auto opens = [this](const Bytes& userId) {
+        return server.Call(userId, CID::UR_EDIT_TEACHER, Texts({"teacher@school.example"}))
+                   .status == G::BC_RESPONSE_OKAY;
+    };
+    EXPECT_TRUE(opens(registered) && opens(first) && opens(second));
+
+    ASSERT_TRUE(
+        server.Call(second, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, "green-newt"})).Okay());
+    server.Restart();
+    EXPECT_FALSE(opens(registered));
+    EXPECT_FALSE(opens(first));
+    EXPECT_TRUE(opens(second));
+    EXPECT_EQ(PlayerOf(second), player) << "the progress stays with the account";
+
+    // A password change from a later login withdraws the one that the account was registered under.
+    const Bytes third = loginId("green-newt");
+    ASSERT_TRUE(server.Call(third, CID::UR_EDIT_PASSWORD, Texts({"green-newt", "red-fox"})).Okay());
+    EXPECT_FALSE(opens(second));
+    const Bytes fourth = loginId("red-fox");
+    EXPECT_TRUE(opens(third) && opens(fourth));
+
+    EXPECT_TRUE(server.Call(fourth, CID::UR_EDIT_DELETE).Okay());
+    EXPECT_FALSE(opens(third));
+    EXPECT_EQ(server.Call(third, CID::UR_EDIT_DELETE).status, G::BC_RESPONSE_BAD_IPM);
+}
+
+TEST_F(ServerAccounts, ADatabaseFromBeforeLoginsHadIdsOfTheirOwnKeepsWorking) {
+    const Bytes registered = Register(kAnn);
+    server.Context().Data().Run("DROP TABLE logins");
+    server.Context().Data().Run("UPDATE schema_versions SET version = 1 WHERE owner = 'players'");
+    server.Restart();
+    EXPECT_TRUE(server.Call(registered, CID::UT_INTERNET_TEST).Okay());
+    const Bytes login = LogIn(kAnn.email, kAnn.password).data.Binary();
+    EXPECT_EQ(PlayerOf(login), PlayerOf(registered));
 }
 
 TEST_F(ServerAccounts, DeletionRemovesEverythingAndCanBeRepeated) {
@@ -296,7 +443,10 @@ TEST_F(ServerAccounts, ATemporaryPasswordIsMailedLeavesTheOldOneValidAndExpires)
     server.Advance(179min);
     EXPECT_EQ(AskForPassword(kAnn.email), 101);
 
-    const auto mail = test::MailFiles(server.Folder());
+    auto mail = test::MailFiles(server.Folder());
+    std::erase_if(mail, [](const auto& file) {
+        return file.filename().string().find("-password-") == std::string::npos;
+    });
     ASSERT_THAT(mail, SizeIs(1));
     EXPECT_EQ(std::filesystem::status(mail[0]).permissions(),
               perms::owner_read | perms::owner_write);
@@ -332,6 +482,7 @@ TEST_F(ServerAccounts, ATemporaryPasswordLetsThePlayerChooseANewOneAndNoneIsStor
 
 TEST_F(ServerAccounts, MailThatCannotBeWrittenIsNotReportedAsSent) {
     Register(kAnn);
+    std::filesystem::remove_all(server.Folder() / "outbox");
     test::WriteFile(server.Folder() / "outbox", "in the way");
     EXPECT_EQ(server.Call(visitor, CID::SUPPORT_CREATE, SupportData("a", "b", "c")).status, 1);
     EXPECT_EQ(server.Call(visitor, CID::UR_TEMP_PASSWORD, Texts({kAnn.email})).status, 1);
@@ -356,6 +507,54 @@ TEST_F(ServerAccounts, ASupportMessageBecomesOneMailFileWhoseHeadersCannotBeForg
               "\nOne\n\nTwo\nThree\\x1b\n");
 }
 
+TEST_F(ServerAccounts, RegistrationWritesTheWelcomeMailThatItPromisesWithoutThePassword) {
+    Register(kAnn);
+    EXPECT_TRUE(server.Resend().Okay());
+    const auto mail = test::MailFiles(server.Folder());
+    ASSERT_THAT(mail, SizeIs(1));
+    EXPECT_THAT(mail[0].filename().string(), HasSubstr("-welcome-"));
+    const std::string text = test::ReadFile(mail[0]);
+    EXPECT_THAT(text, testing::AllOf(HasSubstr("\nTo: ann@school.example\n"),
+                                     HasSubstr("\nSubject: Welcome to Quorvex\n"),
+                                     HasSubstr("Hello Ann,"), Not(HasSubstr(kAnn.password))));
+}
+
+TEST_F(ServerAccounts, TheOutboxIsBoundedForEachAddressAndInAll) {
+    const auto support = [this](const char* address) {
+        server.peer.address = address;
+        return server.Call(visitor, CID::SUPPORT_CREATE, SupportData("a", "b", "c")).returnCode;
+    };
+    for (int message = 0; message < 20; ++message) {
+        EXPECT_EQ(support("192.0.2.1"), 0) << message;
+    }
+    EXPECT_EQ(support("192.0.2.1"), 12);
+    EXPECT_EQ(support("192.0.2.2"), 0);
+    EXPECT_THAT(test::MailFiles(server.Folder()), SizeIs(21)) << "every message acknowledged";
+
+    server.peer.address = "192.0.2.3";
+    Register(kAnn);
+    for (int pupil = 0; pupil <= 10; ++pupil) {
+        const std::string email = std::to_string(pupil) + "@school.example";
+        Register({.email = email});
+        EXPECT_EQ(AskForPassword(email), pupil < 10 ? 0 : 101) << pupil;
+    }
+
+    // The rest of the room is taken by mail that nobody has collected.
+    const std::filesystem::path outbox = server.Folder() / "outbox";
+    for (int file = test::MailFiles(server.Folder()).size(); file < 2000; ++file) {
+        test::WriteFile(outbox / ("left-" + std::to_string(file)), "x");
+    }
+    EXPECT_EQ(support("192.0.2.4"), 12);
+    EXPECT_EQ(AskForPassword(kAnn.email), 101);
+    EXPECT_EQ(Submit(Solved(kBob)).returnCode, 12) << "no room for the welcome mail";
+
+    std::filesystem::remove(outbox / "left-1999");
+    EXPECT_EQ(support("192.0.2.4"), 0);
+    std::filesystem::remove(outbox / "left-1998");
+    std::filesystem::resize_file(outbox / "left-1997", 32 << 20);
+    EXPECT_EQ(support("192.0.2.4"), 12) << "nor by its size";
+}
+
 TEST(ServerAccountsOverTcp, RepliesKeepTheirOrderAndHashingSurvivesItsConnectionAndAStop) {
     test::LoopbackServer server;
     test::ServerClient client(server.Port());
@@ -368,12 +567,43 @@ TEST(ServerAccountsOverTcp, RepliesKeepTheirOrderAndHashingSurvivesItsConnection
     client.Reconnect();
     client.Send(login);
     client.Send(client.CommandEnvelope(CID::UT_INTERNET_TEST));
-    EXPECT_EQ(client.ReceiveReplyTo(CID::UR_LOGIN).data.Binary(), client.userId);
+    EXPECT_THAT(client.ReceiveReplyTo(CID::UR_LOGIN).data.Binary(),
+                testing::AllOf(SizeIs(21), testing::Ne(client.userId)));
     EXPECT_TRUE(client.ReceiveReplyTo(CID::UT_INTERNET_TEST).Okay());
 
     client.Send(login);
     test::ServerClient(server.Port()).Introduce();
     server.thread.Stop();
+}
+
+TEST(ServerAccountsOverTcp, GuessesFromOneAddressStopWhileTheOwnerLogsInFromAnother) {
+    test::ServerProcess program;
+    const std::uint16_t port = program.StartListening(0);
+    test::ServerClient owner(port, "127.0.0.1", "127.0.0.2");
+    owner.Introduce();
+    test::Register(owner, kAnn);
+
+    std::vector<std::unique_ptr<test::ServerClient>> guessers;
+    for (int connection = 0; connection < 4; ++connection) {
+        guessers.push_back(std::make_unique<test::ServerClient>(port));
+        guessers.back()->Introduce();
+        for (int guess = 0; guess < 4; ++guess) {
+            const std::string password = std::to_string(1000 + connection * 4 + guess);
+            guessers.back()->Send(guessers.back()->CommandEnvelope(
+                CID::UR_LOGIN, test::LoginData(kAnn.email, password)));
+        }
+    }
+    std::map<int, int> answers;
+    for (const auto& guesser : guessers) {
+        for (int guess = 0; guess < 4; ++guess) {
+            ++answers[guesser->ReceiveReplyTo(CID::UR_LOGIN).returnCode];
+        }
+    }
+    EXPECT_EQ(answers, (std::map<int, int>{{12, 11}, {50, 5}}));
+    EXPECT_EQ(
+        guessers[0]->Call(CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password)).returnCode,
+        12);
+    EXPECT_TRUE(owner.Call(CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password)).Okay());
 }
 
 }  // namespace

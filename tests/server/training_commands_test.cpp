@@ -32,11 +32,12 @@ protected:
         return totals;
     }
 
-    Bytes Counts(int training, bool reset = false, bool resetAll = false) {
+    /// A reset names the training id of the difficulty shown, Easy unless said otherwise.
+    Bytes Counts(int training, bool reset = false, bool resetAll = false, int difficulty = 0) {
         ElementWriter request;
         request.U8(training).MB(reset).MB(resetAll);
         if (reset || resetAll) {
-            request.U32(1000 + 100 * training).U32(training << 24);
+            request.U32(1000 + 100 * training + difficulty).U32(training << 24 | difficulty << 16);
         }
         return server.Call(user, CID::TRAINING_PLAY_COUNT_ITEM, request.Close()).data.Binary();
     }
@@ -141,16 +142,18 @@ TEST_F(TrainingCommandsTest, StopsAt250ButStillMarksTheGame) {
     EXPECT_EQ(Totals().at(1), 500);
 }
 
-TEST_F(TrainingCommandsTest, ResetClearsFourDifficultiesAndResetAllEverything) {
-    for (const int trainingId : {1000, 1100, 1103, 1200, 1203, 1703}) {
+TEST_F(TrainingCommandsTest, ResetClearsOneTrainingIdAndResetAllEverything) {
+    for (const int trainingId : {1000, 1100, 1101, 1103, 1200, 1201, 1703}) {
         Store(trainingId, 1);
     }
-    GameClient(server, server.NewPlayer()).PlayTraining(1100);
+    GameClient(server, server.NewPlayer()).PlayTraining(1101);
 
-    EXPECT_THAT(Counts(1, true), Each(0));
-    EXPECT_EQ(LastPage(1103).total, 0);
+    EXPECT_THAT(Counts(1, true, false, 1), ElementsAre(1, 0, 0, 1));
+    EXPECT_EQ(LastPage(1101).total, 0);
+    EXPECT_EQ(LastPage(1103).total, 1);
     EXPECT_EQ(LastPage(1200, true).total, 0);
-    EXPECT_THAT(Totals(), ElementsAre(1, 0, 0, 0, 0, 0, 0, 1));
+    EXPECT_EQ(LastPage(1201).total, 1);
+    EXPECT_THAT(Totals(), ElementsAre(1, 2, 1, 0, 0, 0, 0, 1));
     Counts(3, false, true);
     EXPECT_THAT(Totals(), Each(0));
     EXPECT_EQ(server.Context().Data().Number("SELECT count(*) FROM training_scores"), 1);
@@ -161,6 +164,10 @@ TEST_F(TrainingCommandsTest, RefusesTrainingsThatDoNotExist) {
         {CID::TRAINING_PLAY_COUNT_ITEM, ElementWriter().U8(8).MB(false).MB(false).Close()},
         {CID::TRAINING_SCORES_END, ElementWriter().U32(1004).MB(false).MB(false).Close()},
         {CID::TRAINING_SCORES_END, ElementWriter().U32(1000).MB(true).MB(false).U8(200).Close()},
+        {CID::TRAINING_PLAY_COUNT_ITEM,
+         ElementWriter().U8(1).MB(true).MB(false).U32(1004).U32(0).Close()},
+        {CID::TRAINING_PLAY_COUNT_ITEM,
+         ElementWriter().U8(1).MB(true).MB(false).U32(1002).U32(0).Close()},
         {CID::TRAINING_SCORES_PAGE, ElementWriter().U32(-2'147'483'648LL).U32(0).Close()}};
     for (const auto& [commandId, request] : requests) {
         EXPECT_EQ(server.Call(user, commandId, request).status, G::BC_RESPONSE_BAD_CD);

@@ -5,9 +5,12 @@
 #include "protocol/command_ids.h"
 #include "server/accounts/account_store.h"
 #include "server/accounts/fields.h"
+#include "server/accounts/login_guard.h"
 #include "server/accounts/outbox.h"
 #include "server/accounts/passwords.h"
 #include "server/context.h"
+#include "server/player_store.h"
+#include "server/request_limit.h"
 #include "server/terminal_commands.h"
 
 namespace quorvex::server {
@@ -15,6 +18,8 @@ namespace quorvex::server {
 namespace {
 
 constexpr std::chrono::hours kBetweenTemporaryPasswords{3};
+/// Temporary passwords that one address may have mailed, to any logins.
+constexpr int kTemporaryPasswordsAnHour = 10;
 
 /// The hash that a typed password matched, if any.
 using Match = std::optional<std::string>;
@@ -39,18 +44,31 @@ Mail TemporaryPasswordMail(const Details& details, const std::string& password) 
 class AccountCommands {
 public:
     explicit AccountCommands(Context& context)
-        : context_(context), accounts_(context.Use<AccountStore>()) {}
+        : context_(context),
+          accounts_(context.Use<AccountStore>()),
+          players_(context.Use<PlayerStore>()) {}
 
+    /// A refused try is answered without hashing, so that guessing costs other players nothing.
     int LogIn(Request& request) {
-        const std::optional<Account> account = accounts_.FindByLogin(ReadField(request.data));
+        const std::string login = LoginOf(ReadField(request.data));
         const std::string password = ReadField(request.data);
         SkipBuild(request.data);
+        if (!guard_.Allow(login, request.address, context_.Now())) {
+            return RC::REQUEST_LIMIT;
+        }
+        const std::optional<Account> account = accounts_.FindByLogin(login);
         if (!account) {
             return RC::UR_LOGIN_UNKNOWN_EMAIL_OR_BAD_PASSSWORD;
         }
         return request.Later(
             std::bind_front(MatchPassword, password, account->passwordHashes),
-            std::bind_front(&AccountCommands::CompleteLogin, this, account->player));
+            [this, login, player = account->player](Request& later, const Match& match) {
+                const int returnCode = CompleteLogin(player, later, match);
+                if (returnCode == RC::OKAY) {
+                    guard_.Opened(login, later.address);
+                }
+                return returnCode;
+            });
     }
 
     int EditDetails(Request& request) {
@@ -78,6 +96,7 @@ public:
                     return RC::UR_UPDATE_PASSWORD_OLD_PASSWORD_MISMATCH;
                 }
                 accounts_.SetPassword(later.player, change.newHash);
+                players_.WithdrawLogins(later.player, later.userId);
                 return RC::OKAY;
             });
     }
@@ -97,6 +116,10 @@ public:
         request.data.Finished();
         if (const int refusal = MaySendTemporaryPassword(email); refusal != RC::OKAY) {
             return refusal;
+        }
+        // The screen tells the player to try again in a few hours, which suits these refusals too.
+        if (!temporaryPasswordLimit_.Allow(request.address, context_.Now())) {
+            return RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON;
         }
         const std::string password = MakeTemporaryPassword(context_.Random());
         return request.Later(std::bind_front(HashPassword, password),
@@ -139,7 +162,7 @@ private:
             return RC::UR_LOGIN_UNKNOWN_EMAIL_OR_BAD_PASSSWORD;
         }
         const Details& details = account->details;
-        request.reply.Binary(account->userId).MyString(account->teacherEmail);
+        request.reply.Binary(players_.AddLogin(player)).MyString(account->teacherEmail);
         request.reply.MyString(details.firstName).MyString(details.lastName);
         request.reply.U8(details.country).U16(account->preferences);
         return RC::OKAY;
@@ -152,11 +175,15 @@ private:
         }
         const std::optional<Time>& sent = account->temporaryPasswordSent;
         const bool tooSoon = sent && context_.Now() - *sent < kBetweenTemporaryPasswords;
-        return tooSoon ? RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON : RC::OKAY;
+        return tooSoon || !OutboxHasRoom(context_) ? RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON
+                                                   : RC::OKAY;
     }
 
     Context& context_;
     AccountStore& accounts_;
+    PlayerStore& players_;
+    LoginGuard guard_;
+    RequestLimit temporaryPasswordLimit_{kTemporaryPasswordsAnHour, std::chrono::hours(1)};
 };
 
 }  // namespace

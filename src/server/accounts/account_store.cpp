@@ -11,11 +11,11 @@ namespace {
 
 constexpr std::chrono::days kDeletionMemory{30};
 
+}  // namespace
+
 std::string LoginOf(const std::string& email) {
     return QString::fromStdString(email).trimmed().toCaseFolded().toStdString();
 }
-
-}  // namespace
 
 AccountStore::AccountStore(Context& context)
     : context_(context), players_(context.Use<PlayerStore>()) {

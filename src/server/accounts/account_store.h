@@ -35,6 +35,9 @@ struct Account {
     Bytes registrationKey;
 };
 
+/// The form in which logins are compared: without case, and without blanks at either end.
+std::string LoginOf(const std::string& email);
+
 /// The accounts of registered players. Logins ignore case and blanks at either end.
 class AccountStore {
 public:

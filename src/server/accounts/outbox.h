@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quorvex::server {
@@ -15,8 +16,15 @@ struct Mail {
     std::string body;
 };
 
+/// The outbox holds at most this many files, or about this many bytes, until somebody empties it.
+inline constexpr int kMostMails = 2000;
+inline constexpr std::uintmax_t kMostMailBytes = 32 << 20;
+
+/// Whether the outbox has room for another mail.
+bool OutboxHasRoom(const Context& context);
+
 /// Stands in for sending mail: writes it as a new file into `outbox/` in the data folder. Throws if
-/// the file cannot be written.
+/// the file cannot be written, and if the outbox is full: ask `OutboxHasRoom` first.
 void Post(Context& context, const Mail& mail);
 
 }  // namespace quorvex::server

@@ -9,6 +9,7 @@
 #include "server/accounts/account_commands.h"
 #include "server/accounts/account_store.h"
 #include "server/accounts/fields.h"
+#include "server/accounts/outbox.h"
 #include "server/accounts/passwords.h"
 #include "server/accounts/security_code_store.h"
 #include "server/context.h"
@@ -51,6 +52,20 @@ Bytes CodePicture(const std::string& digits, const GlyphOrder& order) {
         AppendNumber(chunk, std::ranges::find(order, digit - '0') - order.begin(), 1);
     }
     return chunk;
+}
+
+Mail WelcomeMail(const Details& details) {
+    return {.kind = "welcome",
+            .from = "Quorvex",
+            .to = details.email,
+            .subject = "Welcome to Quorvex",
+            .body = "Hello " + details.firstName +
+                    ",\n\nWelcome to Quorvex! Your account is ready. Log in with this e-mail "
+                    "address, " +
+                    details.email +
+                    ", and your password on any device, and your progress and your knockout "
+                    "matches come with you.\n\nIf you did not register, do nothing: without the "
+                    "password nobody can use the account.\n"};
 }
 
 struct Application {
@@ -114,7 +129,8 @@ public:
         if (!accounts_.IsAvailable(application.details.email, request.player)) {
             return RC::UR_ADD_EMAILLOGIN_ALREADY_EXISTS;
         }
-        if (!limit_.Allow(request.address, context_.Now())) {
+        // Without room for the welcome mail that the game promises, the form shows the limit.
+        if (!OutboxHasRoom(context_) || !limit_.Allow(request.address, context_.Now())) {
             return RC::REQUEST_LIMIT;
         }
         return request.Later([password = application.password] { return HashPassword(password); },
@@ -141,9 +157,13 @@ private:
         if (!accounts_.IsAvailable(application.details.email, request.player)) {
             return RC::UR_ADD_EMAILLOGIN_ALREADY_EXISTS;
         }
+        if (!OutboxHasRoom(context_)) {
+            return RC::REQUEST_LIMIT;
+        }
         codes_.Remove(request.player);
         request.reply.Binary(accounts_.Add(request.player, application.details,
                                            application.preferences, hash, application.key));
+        Post(context_, WelcomeMail(application.details));
         return RC::OKAY;
     }
 

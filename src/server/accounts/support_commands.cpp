@@ -8,7 +8,8 @@ namespace quorvex::server {
 
 namespace {
 
-constexpr int kMessagesAnHour = 200;
+/// Room for a class that writes, but not for filling the outbox from one address.
+constexpr int kMessagesAnHour = 20;
 
 class SupportCommands {
 public:
@@ -20,7 +21,7 @@ public:
         const std::string email = request.data.MyString();
         const std::string message = request.data.MyString_Large();
         request.data.Finished();
-        if (!limit_.Allow(request.address, context_.Now())) {
+        if (!OutboxHasRoom(context_) || !limit_.Allow(request.address, context_.Now())) {
             return RC::REQUEST_LIMIT;
         }
         Post(context_, {.kind = "support",

@@ -73,10 +73,13 @@ public:
     int PlayCountItem(Request& request) {
         const int training = ReadTraining(request);
         if (const ResetFlags flags(request); flags.Any()) {
-            // The training id and the packed id say nothing more about what to reset.
+            const int trainingId = ReadTrainingId(request);
+            Require(trainingId >= TrainingId(training, 0) &&
+                        trainingId < TrainingId(training, kDifficultyCount),
+                    "a training id of that training");
+            // The packed id says the same again.
             request.data.U32();
-            request.data.U32();
-            Reset(request.player, training, flags);
+            Reset(request.player, trainingId, flags);
         }
         request.reply.Binary(PlayCounts(request.player, training));
         return RC::OKAY;
@@ -85,7 +88,9 @@ public:
     int ScoresEnd(Request& request) {
         const int trainingId = ReadTrainingId(request);
         if (const ResetFlags flags(request); flags.Any()) {
-            Reset(request.player, ReadTraining(request), flags);
+            // The training's number says nothing more about what to reset.
+            ReadTraining(request);
+            Reset(request.player, trainingId, flags);
         }
         const int total = store_.ScoreCount(request.player, trainingId);
         request.reply.U32(PageBefore(LastPage(total))).U16(total);
@@ -144,9 +149,14 @@ private:
         return counts;
     }
 
-    void Reset(PlayerId player, int training, ResetFlags flags) {
-        store_.Reset(player, TrainingId(flags.all ? 0 : training, 0),
-                     TrainingId(flags.all ? kTrainingCount - 1 : training, kDifficultyCount - 1));
+    /// Reset clears the one training id on view; Reset All every training.
+    void Reset(PlayerId player, int trainingId, ResetFlags flags) {
+        if (flags.all) {
+            store_.Reset(player, TrainingId(0, 0),
+                         TrainingId(kTrainingCount - 1, kDifficultyCount - 1));
+        } else {
+            store_.Reset(player, trainingId, trainingId);
+        }
     }
 
     void WritePage(Request& request, int trainingId, int page) {
