@@ -366,20 +366,22 @@ TEST(Training, AGameCreatedAfterThePageWasLeftDoesNotOpen) {
     EXPECT_TRUE(game.Shows("Welcome!")) << game;
 }
 
-TEST(Training, AServerRestartedInMidGameSendsThePlayerHomeAndTheNextGameCounts) {
+TEST(Training, AServerRestartedInMidGameLosesNothingOfIt) {
     Journey game;
     OpenTraining(game);
     game.Tap("Start");
+    // Handed out before the restart, fetched after it.
+    game.StopServer();
+    game.StartServer();
     StartGame(game);
+    // Fetched before the restart, uploaded after it.
     game.StopServer();
     game.StartServer();
     AnswerQuestions(game);
-    ASSERT_TRUE(game.Shows("Game Server Reset")) << game;
-    game.Tap("Okay");
+    game.Tap("Continue");
+    ASSERT_TRUE(game.Shows("Results")) << game;
+    game.Tap("Continue");
 
-    OpenTraining(game);
-    game.Tap("Start");
-    PlayGame(game);
     EXPECT_TRUE(game.Shows("1 plays")) << game;
     EXPECT_THAT(Bars(game), ElementsAre(kFullBar));
 }

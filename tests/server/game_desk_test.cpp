@@ -31,16 +31,15 @@ protected:
     GameDeskTest() {
         auto& desk = server.Context().Use<server::GameDesk>();
         const server::GameRoute route{kGames.fetch, kGames.upload};
-        desk.AddRoute(route);
-        const auto record = [this](const server::GameResult& result) {
+        desk.AddRoute(route, [this](const server::GameResult& result, ElementReader&) {
             scores.push_back(result.score);
             return verdict();
-        };
+        });
         server.Context().Add(kGames.create, server::Access::Player,
-                             [&desk, route, record](server::Request& request) {
+                             [&desk, route](server::Request& request) {
                                  server::Dice dice = desk.FreshDice();
                                  return desk.Create(request, route, PlanGame({}, server::Form()),
-                                                    dice, record);
+                                                    dice, {.note = ElementWriter().Close()});
                              });
     }
 
@@ -108,13 +107,26 @@ TEST_F(GameDeskTest, CountsARepeatedUploadOnceAndRefusesADifferentOne) {
     EXPECT_THAT(scores, ElementsAre(first.score));
 }
 
-TEST_F(GameDeskTest, ARestartForgetsOpenGamesButNotUploads) {
+TEST_F(GameDeskTest, ARestartLosesNoGameInPlay) {
+    const Bytes climber = server.NewPlayer();
+    GameClient levels(server, climber);
     const ServedGame uploaded = player.Start(kTestGames, QuestionSet(200));
-    const ServedGame open = player.Start(kTestGames, QuestionSet(200));
+    const ServedGame fetched = player.Start(kTestGames, QuestionSet(300));
+    const ServedGame created = levels.Create(kLevelGames, GameClient::LevelRequest(2));
     const UploadResult first = player.Upload(uploaded);
     server.Restart();
+
     EXPECT_EQ(player.Upload(uploaded), first);
-    EXPECT_EQ(player.Upload(open).returnCode, RC::GQ_CHUNK_MISMATCH);
+    EXPECT_EQ(player.Upload(fetched, 4, 30'000).correctCount, 4);
+    EXPECT_EQ(player.Upload(fetched, 4, 30'000).correctCount, 4);
+    const ServedGame refetched = levels.Fetch(created);
+    EXPECT_EQ(refetched.style, created.style);
+    EXPECT_EQ(std::ssize(Choices(refetched.style, refetched.questionBlock)), created.questionCount);
+    // The result reaches the level's track as if the server had never stopped.
+    EXPECT_EQ(levels.Upload(refetched).correctCount, created.questionCount);
+    const ElementReader track =
+        server.Call(climber, CID::QX_LEVELS_LID, ElementWriter().U8(2).MB(false).Close()).data;
+    EXPECT_EQ(ElementReader(track).U8(), 1);
 }
 
 TEST_F(GameDeskTest, RefusesMalformedUploadsAndKeepsTheGameOpen) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "protocol/constants.h"
+#include "server/games/game_desk.h"
 #include "server/knockout/bracket.h"
+#include "server/questions/marking.h"
 #include "support/account_requests.h"
 #include "support/direct_server.h"
 #include "support/game_client.h"
@@ -17,6 +19,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using namespace std::chrono_literals;
 
 constexpr int kNoNamesHeld = 99;
 
@@ -466,15 +469,73 @@ TEST_F(KnockoutCommandsTest, PracticesAreLimitedPerRoundAndShowTheBestScore) {
     Play(players.at(2), code, 2);
     EXPECT_EQ(StandingOf(ann, code), (Standing{0, G::DBM_STATUS_PLAYING, 1, 0, 0, 3}));
 
-    // A game handed out twice counts once: the first upload is the round's result.
+    // A game handed out twice is one game, and its upload is the round's result.
     GameClient client(server, ann);
     const ServedGame first = client.Start(kKnockoutGames, GameRequest(code, false));
     const ServedGame second = client.Start(kKnockoutGames, GameRequest(code, false));
-    EXPECT_EQ(first.style, second.style);
-    EXPECT_EQ(first.questionCount, second.questionCount);
+    EXPECT_EQ(std::tuple(first.token, first.id, first.questionBlock),
+              std::tuple(second.token, second.id, second.questionBlock));
     EXPECT_EQ(client.Upload(second, 2).returnCode, RC::OKAY);
-    EXPECT_EQ(client.Upload(first, 2).returnCode, RC::GQ_RETRY_ILLEGAL);
+    EXPECT_EQ(client.Upload(first, 3).returnCode, RC::GQ_RETRY_ILLEGAL);
     EXPECT_THAT(State(ann, code).results, SizeIs(4 * 5));
+}
+
+TEST_F(KnockoutCommandsTest, ARoundsGameAskedForAgainIsTheSameGameOnTheSameClock) {
+    const std::string code = Gather(0, 3, 1);
+    const Bytes& ann = players.at(0);
+    GameClient client(server, ann);
+    // Played, then left on the instructions: the server's clock runs from the first fetch.
+    const ServedGame played = client.Start(kKnockoutGames, GameRequest(code, false));
+    server.Advance(40s);
+    const ServedGame again = client.Create(kKnockoutGames, GameRequest(code, false));
+    EXPECT_EQ(std::tuple(again.token, again.id, again.questionCount),
+              std::tuple(played.token, played.id, played.questionCount));
+    server.Advance(20s);
+    const ServedGame refetched = client.Fetch(again);
+    EXPECT_EQ(refetched.questionBlock, played.questionBlock);
+    server.Advance(5s);
+    EXPECT_EQ(StandingOf(ann, code).status, G::DBM_STATUS_PLAYING);
+    // A quick retry claims 5 s, but the game has been out for 65 s.
+    const UploadResult result = client.Upload(refetched, kAllRight, 5'000);
+    EXPECT_EQ(result.score, server::Score(played.questionCount, played.questionCount, 65'000));
+    EXPECT_EQ(StandingOf(ann, code).status, G::DBM_STATUS_WAITING);
+
+    // Practices stay as they were: a fresh game each time, scored by the time that it took.
+    GameClient bo(server, players.at(1));
+    const ServedGame practice = bo.Start(kKnockoutGames, GameRequest(code, true));
+    server.Advance(60s);
+    EXPECT_NE(bo.Create(kKnockoutGames, GameRequest(code, true)).id, practice.id);
+    EXPECT_EQ(bo.Upload(practice, kAllRight, 5'000).score,
+              server::Score(practice.questionCount, practice.questionCount, 5'000));
+}
+
+TEST_F(KnockoutCommandsTest, ARoundsGameThatIsNotUploadedInTimeIsTheLowestResult) {
+    const std::string code = Gather(0, 4, 1);
+    GameClient late(server, players.at(3));
+    const ServedGame abandoned = late.Start(kKnockoutGames, GameRequest(code, false));
+    // Handed out but never fetched, or a practice: abandoned, they cost nothing.
+    GameClient(server, players.at(2)).Create(kKnockoutGames, GameRequest(code, false));
+    GameClient(server, players.at(1)).Start(kKnockoutGames, GameRequest(code, true));
+    server.Advance(server::GameDesk::kTimeToUpload);
+    EXPECT_THAT(State(players.at(0), code).results, IsEmpty());
+
+    server.Advance(1ms);
+    const MatchReply reply = State(players.at(0), code);
+    ASSERT_THAT(reply.results, SizeIs(5));
+    EXPECT_EQ(reply.results.front(), 3);
+    const std::uint32_t packed =
+        reply.results[1] | reply.results[2] << 8 | reply.results[3] << 16 | reply.results[4] << 24;
+    EXPECT_EQ(packed, server::PackScore(1, 0));
+    EXPECT_EQ(late.Upload(abandoned).returnCode, RC::GQ_CHUNK_MISMATCH);
+    EXPECT_EQ(
+        server.Call(players.at(3), CID::QX_KNOCKOUT_GQ_CREATE, GameRequest(code, false)).returnCode,
+        RC::BAD);
+
+    ASSERT_EQ(Play(players.at(0), code, 1).returnCode, RC::OKAY);
+    ASSERT_EQ(Play(players.at(1), code, 1).returnCode, RC::OKAY);
+    EXPECT_EQ(StandingOf(players.at(3), code).status, G::DBM_STATUS_OUT);
+    EXPECT_EQ(StandingOf(players.at(0), code), (Standing{0, G::DBM_STATUS_PLAYING, 1, 0, 0, 3}));
+    EXPECT_EQ(StandingOf(players.at(2), code).status, G::DBM_STATUS_PLAYING);
 }
 
 TEST_F(KnockoutCommandsTest, TheMatchReplyCarriesOnlyWhatTheCallerLacks) {
@@ -651,19 +712,32 @@ protected:
         process.kill();
         process.waitForFinished();
     }
+
+    /// A registered player on a connection of its own.
+    static std::unique_ptr<ServerClient> Pupil(std::uint16_t port, int number) {
+        auto client = std::make_unique<ServerClient>(port);
+        client->Introduce();
+        Registration registration;
+        registration.email = "p" + std::to_string(number) + "@school.example";
+        registration.firstName = "P" + std::to_string(number);
+        registration.retryId.front() = static_cast<std::uint8_t>(number);
+        Register(*client, registration);
+        return client;
+    }
+
+    /// Kills the program as a power cut would, and starts it again on the same folder.
+    void KillAndRestart(std::uint16_t port) {
+        process.kill();
+        process.waitForFinished();
+        ASSERT_EQ(StartListening(port), port);
+    }
 };
 
 TEST_F(KnockoutProgramTest, AServerKilledInMidMatchKeepsEveryResultThatItAcknowledged) {
     const std::uint16_t port = StartListening(0);
     std::vector<std::unique_ptr<ServerClient>> clients;
     for (int number = 0; number < 4; ++number) {
-        clients.push_back(std::make_unique<ServerClient>(port));
-        clients.back()->Introduce();
-        Registration registration;
-        registration.email = "p" + std::to_string(number) + "@school.example";
-        registration.firstName = "P" + std::to_string(number);
-        registration.retryId.front() = static_cast<std::uint8_t>(number);
-        Register(*clients.back(), registration);
+        clients.push_back(Pupil(port, number));
     }
     ElementReader created =
         clients.front()
@@ -685,9 +759,7 @@ TEST_F(KnockoutProgramTest, AServerKilledInMidMatchKeepsEveryResultThatItAcknowl
     // A practice handed out and never played.
     GameClient(*clients.at(3)).Create(kKnockoutGames, GameRequest(code, true));
 
-    process.kill();
-    process.waitForFinished();
-    ASSERT_EQ(StartListening(port), port);
+    KillAndRestart(port);
     for (const auto& client : clients) {
         client->Reconnect();
     }
@@ -710,6 +782,34 @@ TEST_F(KnockoutProgramTest, AServerKilledInMidMatchKeepsEveryResultThatItAcknowl
     const MatchReply practised =
         ReadMatchReply(clients.at(3)->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
     EXPECT_EQ(practised.standing, (Standing{3, G::DBM_STATUS_PLAYING, 1, 0, 1, 3}));
+}
+
+TEST_F(KnockoutProgramTest, ARoundsGameOutlivesAKilledServerAndComesBackUnchanged) {
+    const std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    ElementReader created =
+        ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
+    created.MB();
+    const std::string code = created.MyString();
+    GameClient games(*ann);
+    // One answer, then Cancel Game, which sends nothing; then the server dies.
+    const ServedGame first = games.Start(kKnockoutGames, GameRequest(code, false));
+    KillAndRestart(port);
+    ann->Reconnect();
+
+    const ServedGame again = games.Start(kKnockoutGames, GameRequest(code, false));
+    EXPECT_EQ(std::tuple(again.token, again.id, again.questionBlock),
+              std::tuple(first.token, first.id, first.questionBlock));
+    const UploadResult result = games.Upload(again, 3, 30'000);
+    ASSERT_EQ(result.returnCode, RC::OKAY);
+    EXPECT_EQ(result.correctCount, 3);
+    KillAndRestart(port);
+    ann->Reconnect();
+    EXPECT_EQ(games.Upload(again, 3, 30'000), result);
+    const MatchReply reply =
+        ReadMatchReply(ann->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+    EXPECT_THAT(reply.results, SizeIs(5));
+    EXPECT_EQ(reply.standing->status, G::DBM_STATUS_WAITING);
 }
 
 }  // namespace

@@ -57,7 +57,10 @@ ServedGame GameClient::Create(GameCommands commands, const Bytes& request) {
 }
 
 ServedGame GameClient::Start(GameCommands commands, const Bytes& request) {
-    ServedGame game = Create(commands, request);
+    return Fetch(Create(commands, request));
+}
+
+ServedGame GameClient::Fetch(ServedGame game) {
     ElementReader data = DataOf(SendFetch(game));
     if (data.U16() != game.style) {
         throw std::runtime_error("the fetched game is not in the style that was announced");

@@ -76,6 +76,8 @@ public:
     ServedGame Create(GameCommands commands, const Bytes& request);
     /// Creates and fetches.
     ServedGame Start(GameCommands commands, const Bytes& request);
+    /// Fills in the questions of a game that has been created.
+    ServedGame Fetch(ServedGame game);
     UploadResult Upload(const ServedGame& game, int rightCount = kAllRight,
                         int milliseconds = 20'000);
 

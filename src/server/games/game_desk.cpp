@@ -14,11 +14,18 @@ namespace {
 constexpr std::size_t kGameIdLength = 11;
 /// A child may leave the instructions on the screen for a long while.
 constexpr std::chrono::hours kGameLifetime{12};
-constexpr std::size_t kMostGames = 5000;
+constexpr int kMostGames = 5000;
 /// More than one, since an account may be in use on several devices.
 constexpr int kMostGamesPerPlayer = 8;
 /// Stands before and after the warm-up sample. The game does not look at its value.
 constexpr int kWarmUpMarker = 0;
+
+constexpr const char* kGameColumns =
+    "token, game_id, player, route, style, orientation, question_block, answer_key, note, once, "
+    "clock_started";
+
+/// A game whose clock runs may not make room for another: it would come back as a fresh one.
+constexpr const char* kMayMakeRoom = "clock_started IS NULL";
 
 Bytes AnswersBlock(const AnswerKey& key) {
     return ElementWriter().U8(key.QuestionCount()).MyString(key.AnswerString()).Close();
@@ -44,11 +51,39 @@ int Answer(Request& request, const Receipt& receipt) {
     return RC::OKAY;
 }
 
+std::string Select(std::string_view condition) {
+    return "SELECT " + std::string(kGameColumns) + " FROM open_games WHERE " +
+           std::string(condition);
+}
+
 }  // namespace
 
-GameDesk::GameDesk(Context& context) : context_(context), receipts_(context.Use<ReceiptStore>()) {}
+GameDesk::GameDesk(Context& context) : context_(context), receipts_(context.Use<ReceiptStore>()) {
+    context_.Data().Migrate("open_games", {R"(
+        CREATE TABLE open_games (
+            player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+            game_id BLOB NOT NULL,
+            token INTEGER NOT NULL,
+            route INTEGER NOT NULL,
+            created INTEGER NOT NULL,
+            style INTEGER NOT NULL,
+            orientation INTEGER NOT NULL,
+            question_block BLOB NOT NULL,
+            answer_key BLOB NOT NULL,
+            note BLOB NOT NULL,
+            once INTEGER NOT NULL,
+            clock_started INTEGER,
+            PRIMARY KEY (player, game_id)
+        ) WITHOUT ROWID;
+        CREATE INDEX open_games_by_age ON open_games (created);
+        CREATE INDEX open_games_by_player ON open_games (player, created);
+        CREATE INDEX open_games_by_clock ON open_games (clock_started)
+            WHERE clock_started IS NOT NULL;
+        CREATE INDEX open_games_by_note ON open_games (player, route, note) WHERE once)"});
+}
 
-void GameDesk::AddRoute(GameRoute route) {
+void GameDesk::AddRoute(GameRoute route, ResultHandler onResult) {
+    handlers_.insert_or_assign(route.fetchId, std::move(onResult));
     context_.Add(route.fetchId, Access::Player, std::bind_front(&GameDesk::Fetch, this, route));
     context_.Add(route.uploadId, Access::Player, std::bind_front(&GameDesk::Upload, this, route));
 }
@@ -58,20 +93,57 @@ Dice GameDesk::FreshDice() const {
 }
 
 int GameDesk::Create(Request& request, GameRoute route, const GamePlan& plan, Dice& dice,
-                     ResultHandler onResult) {
-    const Game game = MakeGame(plan, dice);
+                     const GameTerms& terms) {
+    SettleOverdue();
+    std::optional<OpenGame> held;
+    if (terms.once) {
+        held = FindOnce(request.player, route, terms.note);
+    }
+    if (!held) {
+        const Game game = MakeGame(plan, dice);
+        held = OpenGame{
+            .ticket = {context_.Random().Below(256), context_.Random().Draw(kGameIdLength)},
+            .player = request.player,
+            .routeId = route.fetchId,
+            .form = plan.form,
+            .questionBlock = QuestionBlock(game),
+            .key = AnswerKey(game).Stored(),
+            .note = terms.note,
+            .once = terms.once};
+        MakeRoomFor(request.player);
+        context_.Data().Run(
+            "INSERT INTO open_games (player, game_id, token, route, created, style, orientation, "
+            "question_block, answer_key, note, once) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {held->player, held->ticket.id, held->ticket.token, held->routeId, context_.Now(),
+             static_cast<int>(held->form.style), static_cast<int>(held->form.orientation),
+             held->questionBlock, held->key, held->note, held->once});
+    }
     // The sample is like the game, so that the hidden pass prepares the tiles that it will need.
     const Game sample = MakeGame(plan, dice);
-    const Ticket ticket{context_.Random().Below(256), context_.Random().Draw(kGameIdLength)};
-    MakeRoomFor(request.player);
-    games_.push_back({ticket, request.player, route, context_.Now(), plan.form, QuestionBlock(game),
-                      AnswerKey(game), std::move(onResult)});
 
-    const int style = static_cast<int>(plan.form.style);
-    request.reply.U8(plan.questionCount).U16(style).U8(ticket.token).Binary(ticket.id);
-    request.reply.U32(kWarmUpMarker).U16(style).U8(static_cast<int>(plan.form.orientation));
+    const int style = static_cast<int>(held->form.style);
+    const int questionCount = AnswerKey::FromStored(held->key).QuestionCount();
+    request.reply.U8(questionCount).U16(style).U8(held->ticket.token).Binary(held->ticket.id);
+    request.reply.U32(kWarmUpMarker).U16(style).U8(static_cast<int>(held->form.orientation));
     request.reply.BE(QuestionBlock(sample)).U32(kWarmUpMarker);
     return RC::OKAY;
+}
+
+void GameDesk::SettleOverdue() {
+    const std::vector<Row> overdue =
+        context_.Data().All(Select("clock_started IS NOT NULL AND clock_started < ?"),
+                            {context_.Now() - kTimeToUpload});
+    for (const Row& row : overdue) {
+        const OpenGame game{.ticket = {row.Int(0), row.Blob(1)},
+                            .player = row.Long(2),
+                            .routeId = row.Int(3),
+                            .note = row.Blob(8)};
+        // The mode may turn the score down, if the player has gone on meanwhile.
+        Record(game, {.player = game.player,
+                      .milliseconds = static_cast<int>(kTimeToUpload.count()),
+                      .score = 0});
+        Close(game);
+    }
 }
 
 GameDesk::Ticket GameDesk::ReadTicket(Request& request) {
@@ -81,9 +153,15 @@ GameDesk::Ticket GameDesk::ReadTicket(Request& request) {
 }
 
 int GameDesk::Fetch(GameRoute route, Request& request) {
-    const OpenGame* game = Find(ReadTicket(request), request.player, route);
-    if (game == nullptr) {
+    SettleOverdue();
+    const std::optional<OpenGame> game = Find(ReadTicket(request), request.player, route);
+    if (!game) {
         return RC::GQ_CHUNK_MISMATCH;
+    }
+    if (game->once && !game->clockStarted) {
+        context_.Data().Run(
+            "UPDATE open_games SET clock_started = ? WHERE player = ? AND game_id = ?",
+            {context_.Now(), game->player, game->ticket.id});
     }
     request.reply.U16(static_cast<int>(game->form.style));
     request.reply.U8(static_cast<int>(game->form.orientation));
@@ -101,41 +179,102 @@ int GameDesk::Upload(GameRoute route, Request& request) {
         const bool isRepeat = first->milliseconds == milliseconds && first->answers == answers;
         return isRepeat ? Answer(request, *first) : RC::GQ_RETRY_ILLEGAL;
     }
-    const OpenGame* game = Find(ticket, request.player, route);
-    if (game == nullptr) {
+    // A game that is uploaded too late has already counted as 0.
+    SettleOverdue();
+    const std::optional<OpenGame> game = Find(ticket, request.player, route);
+    if (!game) {
         return RC::GQ_CHUNK_MISMATCH;
     }
 
-    const Bytes marks = Mark(game->key, answers);
+    const AnswerKey key = AnswerKey::FromStored(game->key);
+    const Bytes marks = Mark(key, answers);
     const int correctCount = CorrectCount(marks);
-    const int score = Score(correctCount, game->key.QuestionCount(), milliseconds);
-    const int verdict = game->onResult({request.player, correctCount, milliseconds, score});
+    // Asking for the game again does not turn the clock back: its time is at least the server's.
+    int scoredMilliseconds = milliseconds;
+    if (game->clockStarted) {
+        const auto elapsed = std::chrono::milliseconds(context_.Now() - *game->clockStarted);
+        scoredMilliseconds = std::max<int>(milliseconds, static_cast<int>(elapsed.count()));
+    }
+    const int score = Score(correctCount, key.QuestionCount(), scoredMilliseconds);
+    const int verdict = Record(*game, {request.player, correctCount, scoredMilliseconds, score});
     if (verdict != RC::OKAY) {
         return verdict;
     }
-    // The game stays open, in case this transaction fails. From now on its receipt, which lasts
-    // longer, keeps it from being counted twice.
-    const Receipt receipt{milliseconds, answers, AnswersBlock(game->key), marks, score};
+    // The receipt, which lasts longer than the game, keeps it from being counted twice.
+    const Receipt receipt{milliseconds, answers, AnswersBlock(key), marks, score};
     receipts_.ForgetBefore(context_.Now() - 2 * kGameLifetime);
     receipts_.Add(request.player, ticket.id, receipt);
+    Close(*game);
     return Answer(request, receipt);
 }
 
-const GameDesk::OpenGame* GameDesk::Find(const Ticket& ticket, PlayerId player,
-                                         GameRoute route) const {
-    const auto game = std::ranges::find_if(games_, [&](const OpenGame& open) {
-        return open.player == player && open.ticket == ticket && open.route == route;
-    });
-    const bool isOpen = game != games_.end() && context_.Now() - game->created < kGameLifetime;
-    return isOpen ? &*game : nullptr;
+std::optional<GameDesk::OpenGame> GameDesk::Find(const Ticket& ticket, PlayerId player,
+                                                 GameRoute route) {
+    const std::optional<Row> row = context_.Data().First(
+        Select("player = ? AND game_id = ? AND token = ? AND route = ? AND "
+               "(created >= ? OR clock_started IS NOT NULL)"),
+        {player, ticket.id, ticket.token, route.fetchId, context_.Now() - kGameLifetime});
+    if (!row) {
+        return std::nullopt;
+    }
+    return OpenGame{
+        .ticket = {row->Int(0), row->Blob(1)},
+        .player = row->Long(2),
+        .routeId = row->Int(3),
+        .form = {.style = static_cast<Style>(row->Int(4)),
+                 .orientation = static_cast<Orientation>(row->Int(5))},
+        .questionBlock = row->Blob(6),
+        .key = row->Blob(7),
+        .note = row->Blob(8),
+        .once = row->Flag(9),
+        .clockStarted = row->IsNull(10) ? std::nullopt : std::optional(row->When(10)),
+    };
+}
+
+std::optional<GameDesk::OpenGame> GameDesk::FindOnce(PlayerId player, GameRoute route,
+                                                     ByteView note) {
+    const std::optional<Row> row = context_.Data().First(
+        "SELECT token, game_id FROM open_games WHERE player = ? AND route = ? AND note = ? AND "
+        "once AND (created >= ? OR clock_started IS NOT NULL)",
+        {player, route.fetchId, note, context_.Now() - kGameLifetime});
+    if (!row) {
+        return std::nullopt;
+    }
+    return Find({row->Int(0), row->Blob(1)}, player, route);
 }
 
 void GameDesk::MakeRoomFor(PlayerId player) {
-    if (std::ranges::count(games_, player, &OpenGame::player) >= kMostGamesPerPlayer) {
-        games_.erase(std::ranges::find(games_, player, &OpenGame::player));
-    } else if (games_.size() >= kMostGames) {
-        games_.pop_front();
+    Database& data = context_.Data();
+    data.Run(std::string("DELETE FROM open_games WHERE created < ? AND ") + kMayMakeRoom,
+             {context_.Now() - kGameLifetime});
+    const std::string oldest = std::string(
+                                   "DELETE FROM open_games WHERE (player, game_id) IN "
+                                   "(SELECT player, game_id FROM open_games WHERE ") +
+                               kMayMakeRoom;
+    if (data.Number(
+            std::string("SELECT COUNT(*) FROM open_games WHERE player = ? AND ") + kMayMakeRoom,
+            {player}) >= kMostGamesPerPlayer) {
+        data.Run(oldest + " AND player = ? ORDER BY created LIMIT 1)", {player});
+    } else if (data.Number(std::string("SELECT COUNT(*) FROM open_games WHERE ") + kMayMakeRoom) >=
+               kMostGames) {
+        data.Run(oldest + " ORDER BY created LIMIT 1)");
     }
+}
+
+void GameDesk::Close(const OpenGame& game) {
+    context_.Data().Run("DELETE FROM open_games WHERE player = ? AND game_id = ?",
+                        {game.player, game.ticket.id});
+}
+
+int GameDesk::Record(const OpenGame& game, const GameResult& result) {
+    const auto handler = handlers_.find(game.routeId);
+    if (handler == handlers_.end()) {
+        // A mode that this server does not have, such as the test games of a developer's server.
+        return RC::GQ_RETRY_ILLEGAL;
+    }
+    ElementReader note = StrictReader(game.note);
+    const ResultHandler onResult = handler->second;
+    return onResult(result, note);
 }
 
 }  // namespace quorvex::server

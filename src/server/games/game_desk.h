@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <functional>
+#include <map>
 
 #include "server/command.h"
 #include "server/questions/game_plan.h"
@@ -25,33 +25,57 @@ struct GameRoute {
 struct GameResult {
     PlayerId player = 0;
     int correctCount = 0;
+    /// The time that was scored.
     int milliseconds = 0;
     /// In ten-thousandths of a point.
     int score = 0;
 };
 
 /// Records a result, once, in the upload's transaction, and gives `RC::OKAY`. To turn the result
-/// down it stores nothing and gives `RC::GQ_RETRY_ILLEGAL`.
-using ResultHandler = std::function<int(const GameResult&)>;
+/// down it stores nothing and gives `RC::GQ_RETRY_ILLEGAL`. `note` reads what the mode wrote when
+/// it handed the game out.
+using ResultHandler = std::function<int(const GameResult& result, ElementReader& note)>;
 
-/// Hands out the games of every mode and marks them. A mode calls `AddRoute` once; its create
-/// command then only says what game to make and what to do with the score.
+/// What a mode asks for, beyond the questions, when it hands out a game.
+struct GameTerms {
+    /// A closed element stream that says what the game is for, kept with the game for the route's
+    /// result handler, which reads it back even in a server that has been restarted meanwhile.
+    Bytes note;
+    /// The player's one game of its kind: asking again with the same note hands back the same game.
+    /// Its time runs on the server from its first fetch, and a game that is not uploaded within
+    /// `kTimeToUpload` of it counts as played with a score of 0.
+    bool once = false;
+};
+
+/// Hands out the games of every mode and marks them. A mode calls `AddRoute` once with the handler
+/// of its results; its create command then only says what game to make and what it is for.
 ///
-/// Games in play are held in memory alone, so an abandoned one leaves no trace.
+/// A game in play is a row of `open_games`, written in the transaction of the command that hands it
+/// out, so a restart loses none. One that is abandoned expires and costs nothing.
 class GameDesk {
 public:
+    /// The time limit of every game, on the play screen.
+    static constexpr std::chrono::milliseconds kTimeLimit{100'000};
+    /// How much longer a game's upload may take to arrive: the game writes a request up to five
+    /// times, giving each up to 3 s to connect and 3 s to be answered.
+    static constexpr std::chrono::seconds kUploadSlack{30};
+    static constexpr auto kTimeToUpload = kTimeLimit + kUploadSlack;
+
     explicit GameDesk(Context& context);
 
     /// Adds the mode's fetch and upload commands.
-    void AddRoute(GameRoute route);
+    void AddRoute(GameRoute route, ResultHandler onResult);
 
     /// Dice that nobody can foresee.
     Dice FreshDice() const;
 
-    /// Makes a game for the sender and appends its header and warm-up sample to the reply. Gives
-    /// the return code for the create command.
+    /// Makes a game for the sender, or finds the one that it holds, and appends its header and a
+    /// warm-up sample to the reply. Gives the return code for the create command.
     int Create(Request& request, GameRoute route, const GamePlan& plan, Dice& dice,
-               ResultHandler onResult);
+               const GameTerms& terms);
+
+    /// Scores 0 for every game of `GameTerms::once` whose time to upload has run out.
+    void SettleOverdue();
 
 private:
     /// What a player presents to name a game.
@@ -63,26 +87,31 @@ private:
     };
 
     struct OpenGame {
-        Ticket ticket;
-        PlayerId player;
-        GameRoute route;
-        Time created;
-        Form form;
-        Bytes questionBlock;
-        AnswerKey key;
-        ResultHandler onResult;
+        Ticket ticket = {};
+        PlayerId player = 0;
+        int routeId = 0;
+        Form form = {};
+        Bytes questionBlock = {};
+        Bytes key = {};
+        Bytes note = {};
+        bool once = false;
+        /// When a game of `once` was first fetched.
+        std::optional<Time> clockStarted = {};
     };
 
     static Ticket ReadTicket(Request& request);
     int Fetch(GameRoute route, Request& request);
     int Upload(GameRoute route, Request& request);
-    const OpenGame* Find(const Ticket& ticket, PlayerId player, GameRoute route) const;
+    std::optional<OpenGame> Find(const Ticket& ticket, PlayerId player, GameRoute route);
+    std::optional<OpenGame> FindOnce(PlayerId player, GameRoute route, ByteView note);
     void MakeRoomFor(PlayerId player);
+    void Close(const OpenGame& game);
+    int Record(const OpenGame& game, const GameResult& result);
 
     Context& context_;
     ReceiptStore& receipts_;
-    /// The oldest first.
-    std::deque<OpenGame> games_;
+    /// By fetch id.
+    std::map<int, ResultHandler> handlers_;
 };
 
 }  // namespace quorvex::server

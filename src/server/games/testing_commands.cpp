@@ -15,7 +15,7 @@ int CreateTestGame(GameDesk& desk, Request& request) {
     // An id always names the same questions, so that whatever one shows can be seen again.
     Dice dice(questionSetId);
     const GamePlan plan = PlanQuestionSet(questionSetId, dice);
-    return desk.Create(request, kRoute, plan, dice, [](const GameResult&) { return RC::OKAY; });
+    return desk.Create(request, kRoute, plan, dice, {.note = ElementWriter().Close()});
 }
 
 }  // namespace
@@ -25,7 +25,8 @@ void AddTestingCommands(Context& context) {
         return;
     }
     auto& desk = context.Use<GameDesk>();
-    desk.AddRoute(kRoute);
+    // A test game is only marked.
+    desk.AddRoute(kRoute, [](const GameResult&, ElementReader&) { return RC::OKAY; });
     context.Add(CID::QX_TESTING_GQ_CREATE, Access::Player,
                 std::bind_front(CreateTestGame, std::ref(desk)));
 }

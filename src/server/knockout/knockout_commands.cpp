@@ -239,6 +239,8 @@ public:
         const int namesHeld = request.data.U8();
         const int counterHeld = request.data.U16();
         const auto bytesHeld = static_cast<std::size_t>(request.data.U16());
+        // A round's game that ran out of time is a result like any other.
+        desk_.SettleOverdue();
         const std::optional<Match> match = store_.Find(code);
         if (!match) {
             return RC::BAD;
@@ -299,6 +301,7 @@ public:
     int CreateGame(Request& request) {
         const std::string code = request.data.MyString();
         const bool practice = request.data.MB();
+        desk_.SettleOverdue();
         const std::optional<Match> match = store_.Find(code);
         if (!match || match->gone) {
             return RC::FBM;
@@ -325,20 +328,13 @@ public:
         }
         Dice dice = desk_.FreshDice();
         const MatchGame game{code, own->number, round, practice};
+        // The round's game is one game, however often it is asked for; practices are new each time.
         return desk_.Create(request, kRoute, RoundPlan(*match, round), dice,
-                            std::bind_front(&KnockoutCommands::Record, this, game));
+                            {.note = game.Note(), .once = !practice});
     }
 
-private:
-    /// Where a game of a match belongs.
-    struct MatchGame {
-        std::string code;
-        int number = 0;
-        int round = 0;
-        bool practice = false;
-    };
-
-    int Record(const MatchGame& game, const GameResult& result) {
+    int Record(const GameResult& result, ElementReader& note) {
+        const MatchGame game = MatchGame::Read(note);
         const std::optional<Match> match = store_.Find(game.code);
         if (!match || match->gone) {
             return RC::GQ_RETRY_ILLEGAL;
@@ -370,6 +366,23 @@ private:
         return RC::OKAY;
     }
 
+private:
+    /// Where a game of a match belongs.
+    struct MatchGame {
+        static MatchGame Read(ElementReader& note) {
+            return {note.MyString(), note.U8(), note.U8(), note.MB()};
+        }
+
+        Bytes Note() const {
+            return ElementWriter().MyString(code).U8(number).U8(round).MB(practice).Close();
+        }
+
+        std::string code;
+        int number = 0;
+        int round = 0;
+        bool practice = false;
+    };
+
     Context& context_;
     GameDesk& desk_;
     KnockoutStore& store_;
@@ -387,7 +400,8 @@ void AddKnockoutCommands(Context& context) {
     context.Add(CID::QX_KNOCKOUT_MATCH, Access::Registered, &KnockoutCommands::State);
     context.Add(CID::QX_KNOCKOUT_REMOVE_ALL, Access::Registered, &KnockoutCommands::RemoveAll);
     context.Add(CID::QX_KNOCKOUT_GQ_CREATE, Access::Registered, &KnockoutCommands::CreateGame);
-    context.Use<GameDesk>().AddRoute(kRoute);
+    context.Use<GameDesk>().AddRoute(
+        kRoute, std::bind_front(&KnockoutCommands::Record, &context.Use<KnockoutCommands>()));
     KnockoutStore& store = context.Use<KnockoutStore>();
     context.OnPlayerDeleted(
         [&store, &context](PlayerId player) { store.Anonymise(player, context.Now()); });

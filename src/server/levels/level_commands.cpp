@@ -88,15 +88,12 @@ public:
         Dice dice = desk_.FreshDice();
         const GamePlan plan = PlanGame(LevelSyllabus(climber.track, level), dice);
         return desk_.Create(request, kRoute, plan, dice,
-                            std::bind_front(&LevelCommands::Record, this, climber, level));
+                            {.note = ElementWriter().U8(climber.track).U16(level).Close()});
     }
 
-private:
-    Progress ProgressOf(Climber climber) {
-        return store_.FindProgress(climber).value_or(Progress());
-    }
-
-    int Record(Climber climber, int level, const GameResult& result) {
+    int Record(const GameResult& result, ElementReader& note) {
+        const Climber climber{result.player, note.U8()};
+        const int level = note.U16();
         const Progress progress = ProgressOf(climber);
         if (progress.level != level) {
             // The level has been passed or reset meanwhile: the game is marked, but does not count.
@@ -112,6 +109,11 @@ private:
             store_.SetProgress(climber, {.level = level, .failedAttempts = attempts});
         }
         return RC::OKAY;
+    }
+
+private:
+    Progress ProgressOf(Climber climber) {
+        return store_.FindProgress(climber).value_or(Progress());
     }
 
     void WriteCurrentLevel(ElementWriter& reply, Climber climber) {
@@ -139,7 +141,8 @@ void AddLevelCommands(Context& context) {
     context.Add(CID::QX_LEVELS_LIST, Access::Player, &LevelCommands::List);
     context.Add(CID::QX_LEVELS_LID, Access::Player, &LevelCommands::Track);
     context.Add(CID::QX_LEVELS_GQ_CREATE, Access::Player, &LevelCommands::CreateGame);
-    context.Use<GameDesk>().AddRoute(kRoute);
+    context.Use<GameDesk>().AddRoute(
+        kRoute, std::bind_front(&LevelCommands::Record, &context.Use<LevelCommands>()));
 }
 
 }  // namespace quorvex::server

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
+
+#include "protocol/type_ids.h"
 
 namespace quorvex::server {
 namespace {
 
 constexpr std::int64_t kTopScore = 999 * kScoreUnitsPerPoint;
 constexpr int kMillisecondsToNoSpeed = 100'000;
+/// A stored key: style, orientation, fill-in flag and choice count, then one byte per question.
+constexpr std::size_t kKeyHeaderLength = 4;
+constexpr int kMostChoices = 26;
 
 int ChoiceCount(const Game& game) {
     if (game.form.style == Style::TrueOrFalse) {
@@ -28,8 +34,42 @@ int Score(int correctCount, int questionCount, int milliseconds) {
                             ((questionCount + 1) * kMillisecondsToNoSpeed));
 }
 
-AnswerKey::AnswerKey(const Game& game)
-    : form_(game.form), solution_(game.solution), choiceCount_(ChoiceCount(game)) {}
+AnswerKey::AnswerKey(const Game& game) : AnswerKey(game.form, game.solution, ChoiceCount(game)) {}
+
+AnswerKey::AnswerKey(Form form, std::vector<int> solution, int choiceCount)
+    : form_(form), solution_(std::move(solution)), choiceCount_(choiceCount) {}
+
+AnswerKey AnswerKey::FromStored(ByteView bytes) {
+    if (bytes.size() < kKeyHeaderLength) {
+        throw std::runtime_error("an answer key too short to read");
+    }
+    const Form form{.style = static_cast<Style>(bytes[0]),
+                    .orientation = static_cast<Orientation>(bytes[1]),
+                    .fillIn = bytes[2] != 0};
+    const int choiceCount = bytes[3];
+    const std::vector<int> solution(bytes.begin() + kKeyHeaderLength, bytes.end());
+    const bool valid =
+        bytes[0] <= TID::QX_GAME_TRUE_OR_FALSE && bytes[1] <= TID::TOP_BOTTOM_ANSWERS_TOP &&
+        bytes[2] <= 1 && choiceCount > 0 && choiceCount <= kMostChoices &&
+        std::ranges::all_of(solution, [&](int choice) { return choice < choiceCount; });
+    if (!valid) {
+        throw std::runtime_error("an answer key that no game has");
+    }
+    return AnswerKey(form, solution, choiceCount);
+}
+
+Bytes AnswerKey::Stored() const {
+    Bytes bytes;
+    bytes.reserve(kKeyHeaderLength + solution_.size());
+    for (const int value : {static_cast<int>(form_.style), static_cast<int>(form_.orientation),
+                            static_cast<int>(form_.fillIn), choiceCount_}) {
+        bytes.push_back(static_cast<std::uint8_t>(value));
+    }
+    for (const int choice : solution_) {
+        bytes.push_back(static_cast<std::uint8_t>(choice));
+    }
+    return bytes;
+}
 
 std::string AnswerKey::AnswerString() const {
     std::string answers;

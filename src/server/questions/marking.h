@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/bytes.h"
 #include "server/questions/game.h"
 
 namespace quorvex::server {
@@ -20,6 +21,11 @@ int Score(int correctCount, int questionCount, int milliseconds);
 class AnswerKey {
 public:
     explicit AnswerKey(const Game& game);
+    /// A key as `Stored` gave it, for a game that outlives the server's process. Throws on any
+    /// other bytes.
+    static AnswerKey FromStored(ByteView stored);
+
+    Bytes Stored() const;
 
     int QuestionCount() const { return static_cast<int>(solution_.size()); }
     /// What a player with everything right would send.
@@ -28,6 +34,8 @@ public:
     std::optional<std::vector<bool>> Mark(std::string_view answers) const;
 
 private:
+    AnswerKey(Form form, std::vector<int> solution, int choiceCount);
+
     /// The step of an answer string that picks bottom tile `choice` for `question`.
     std::string Step(int question, int choice) const;
     std::optional<int> ChoiceOf(int question, std::string_view step) const;

@@ -124,11 +124,11 @@ public:
         // A flag that the game reads and does not use.
         request.reply.MB(false);
         return desk_.Create(request, kRoute, plan, dice,
-                            std::bind_front(&TrainingCommands::Record, this, trainingId));
+                            {.note = ElementWriter().U32(trainingId).Close()});
     }
 
-private:
-    int Record(int trainingId, const GameResult& result) {
+    int Record(const GameResult& result, ElementReader& note) {
+        const int trainingId = note.U32();
         if (result.score > 0) {
             store_.CountPlay(result.player, trainingId);
         }
@@ -139,6 +139,7 @@ private:
         return RC::OKAY;
     }
 
+private:
     /// One byte per difficulty.
     Bytes PlayCounts(PlayerId player, int training) {
         Bytes counts;
@@ -184,7 +185,8 @@ void AddTrainingCommands(Context& context) {
     context.Add(CID::TRAINING_SCORES_END, Access::Player, &TrainingCommands::ScoresEnd);
     context.Add(CID::TRAINING_SCORES_PAGE, Access::Player, &TrainingCommands::ScoresPage);
     context.Add(CID::TRAINING_GQ_CREATE, Access::Player, &TrainingCommands::CreateGame);
-    context.Use<GameDesk>().AddRoute(kRoute);
+    context.Use<GameDesk>().AddRoute(
+        kRoute, std::bind_front(&TrainingCommands::Record, &context.Use<TrainingCommands>()));
 }
 
 }  // namespace quorvex::server
