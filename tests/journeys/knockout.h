@@ -233,6 +233,16 @@ public:
     /// After the server has been restarted.
     void Reconnect() { device_.Reconnect(); }
 
+    /// Has the round's game handed out and fetched, to be finished by `Upload`.
+    ServedGame Start(const std::string& code) {
+        return GameClient(device_).Start(kKnockoutGames,
+                                         ElementWriter().MyString(code).MB(false).Close());
+    }
+
+    UploadResult Upload(const ServedGame& game, int rightCount) {
+        return GameClient(device_).Upload(game, rightCount);
+    }
+
     /// The whole match afresh, as the server sees it for this player.
     Standing Poll(const std::string& code) {
         CommandReply reply = device_.Call(

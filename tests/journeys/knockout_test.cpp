@@ -1,6 +1,7 @@
 #include "journeys/knockout.h"
 
 #include <memory>
+#include <optional>
 
 #include "support/scripted_peer.h"
 #include "support/server_process.h"
@@ -94,8 +95,9 @@ constexpr ClassGame kClassMatch[] = {
     {kAnn, 7, "W3 P3 O1 P3 O2"}, {kBen, 4, "W3 W3 O1 P3 O2"}, {kDee, 6, "P4 O3 O1 P4 O2"},
     {kDee, 5, "P4 O3 O1 W4 O2"}, {kAnn, 8, "W4 O3 O1 O4 O2"},
 };
-/// The server is killed after this many games, with rounds 1 and 2 both under way.
-constexpr std::size_t kGamesBeforeRestart = 5;
+/// The server is killed in the middle of this game of Ann's, with rounds 1 and 2 both under way;
+/// Eve's next game is handed out before and played after.
+constexpr std::size_t kGameThroughRestart = 3;
 
 /// The page of the round on view, from "Round 2/4".
 int ShownPage(Journey& game) {
@@ -164,25 +166,42 @@ TEST(Knockout, AClassOfFivePlaysToItsWinnerThroughAServerRestart) {
     // that the copies get the same results in different batches.
     std::vector<cSC_Knockout_Match> copies(classmates.size());
 
+    const auto restart = [&] {
+        server.process.kill();
+        server.process.waitForFinished();
+        game.AwaitHangUp();
+        ASSERT_EQ(server.StartListening(port), port);
+        for (const auto& other : classmates) {
+            other->Reconnect();
+        }
+    };
+    std::optional<ServedGame> handedOut;
+
     for (std::size_t played = 0; played < std::size(kClassMatch); ++played) {
         const ClassGame& next = kClassMatch[played];
         SCOPED_TRACE(std::to_string(played + 1) + ": " + names[next.player]);
-        if (played == kGamesBeforeRestart) {
-            server.process.kill();
-            server.process.waitForFinished();
-            game.AwaitHangUp();
-            ASSERT_EQ(server.StartListening(port), port);
-            for (const auto& other : classmates) {
-                other->Reconnect();
-            }
-        }
         if (next.player == kAnn) {
             ShowPage(game, played == 0 ? 1 : std::stoi(kClassMatch[played - 1].standings + 1));
             ASSERT_TRUE(game.Shows("(0 of 1)")) << game;
             game.Tap("Play");
-            ASSERT_NO_FATAL_FAILURE(PlayGame(game, {.rightCount = next.rightCount}));
+            if (played == kGameThroughRestart) {
+                ASSERT_NO_FATAL_FAILURE(StartGame(game));
+                handedOut = classmate(kEve).Start(code);
+                ASSERT_NO_FATAL_FAILURE(restart());
+                ASSERT_NO_FATAL_FAILURE(AnswerQuestions(game, {.rightCount = next.rightCount}));
+                game.Tap("Continue");
+                ASSERT_TRUE(game.Shows("Results")) << game;
+                game.Tap("Continue");
+            } else {
+                ASSERT_NO_FATAL_FAILURE(PlayGame(game, {.rightCount = next.rightCount}));
+            }
         } else {
-            ASSERT_EQ(classmate(next.player).Play(code, next.rightCount).returnCode, RC::OKAY);
+            const UploadResult result =
+                next.player == kEve && handedOut
+                    ? classmate(kEve).Upload(*std::exchange(handedOut, std::nullopt),
+                                             next.rightCount)
+                    : classmate(next.player).Play(code, next.rightCount);
+            ASSERT_EQ(result.returnCode, RC::OKAY);
             game.Advance(kPoll);
         }
 
