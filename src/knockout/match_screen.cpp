@@ -128,8 +128,9 @@ void QX_Knockout_Match::cbMatch(const MatchRound& match) {
                         [this](int nPage) { ckRound(nPage - 1); });
 
     Match_Knockout_->Setup(match.nPlayers_Maximum);
+    // The latest round's best is only leading; the winner is the better of a decided final.
     Match_Knockout_->Load(match.bIncludeYou, match.nPlayer_You, match.entries,
-                          g_nRound == match.nRounds - 1);
+                          match.IsDecidedFinal());
     cVisible::Show(Match_Out_);
     cVisible::Show(Match_Out_Winner);
 

@@ -80,6 +80,15 @@ std::string cDBM_Players::Get(int nPlayer) {
     return g_aszPlayers[static_cast<std::size_t>(nPlayer)];
 }
 
+// A round handed over
+
+bool MatchRound::IsDecidedFinal() const {
+    constexpr std::ptrdiff_t kFinalists = 2;
+    return nRound == G::KnockoutFinalRound(nPlayers) &&
+           std::ranges::count_if(
+               entries, [](const MatchEntry& entry) { return entry.nScore > 0; }) == kFinalists;
+}
+
 // The match held
 
 /// Everything that one reply says, read before any of it is believed.
@@ -263,9 +272,10 @@ void cSC_Knockout_Match::Merge(const Reply& reply) {
         const ByteView packed = scores.subspan(static_cast<std::size_t>(start) + 1, 4);
         const auto value =
             static_cast<cDBM_Score::Packed>(cNC::BS32(packed[0], packed[1], packed[2], packed[3]));
-        Update(g_anPlayer_Round.at(player)++, player, value);
-    }
-    for (int round = 0; round < reply.nRounds; ++round) {
+        const int round = g_anPlayer_Round.at(player)++;
+        Update(round, player, value);
+        // Each result moves players on before the next is merged, so that a round lists its
+        // players in the order in which they reached it, however the replies cut the results.
         Propogate(round);
     }
 }

@@ -84,6 +84,10 @@ struct MatchRound {
     int nPractice_Score = 0;
     int nPractices = 0;
     int nPractices_Allowed = 0;
+
+    /// Whether this round is the match's final and both finalists have played it: only then has
+    /// the match a winner.
+    bool IsDecidedFinal() const;
 };
 
 /// The game's copy of one knockout match: the names, every released result sorted into its round,

@@ -92,6 +92,12 @@ inline constexpr int DBM_STATUS_PLAYING = 11;
 inline constexpr int DBM_STATUS_WAITING = 12;
 inline constexpr int DBM_KNOCKOUT_OUT = 0x880015;     ///< A text colour.
 inline constexpr int DBM_KNOCKOUT_WINNER = 0xDDDD44;  ///< A text colour.
+/// The final of a knockout match of `players`. Every round leaves one player behind, so round r
+/// can hold at most `players - r`; the final is the round that two reach and no further player can,
+/// and it is decided once both have played.
+constexpr int KnockoutFinalRound(int players) {
+    return players - 2;
+}
 
 // Layout sizes, in design units.
 inline constexpr int QX_GQ_ELEMENT_HEIGHT_COMPLETE = 660;

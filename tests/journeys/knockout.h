@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/scores.h"
 #include "knockout/match_screen.h"
+#include "knockout/match_state.h"
 #include "knockout/scoreboard.h"
 #include "protocol/command_ids.h"
 #include "protocol/element_writer.h"
@@ -136,6 +138,25 @@ inline std::vector<ShownRow> Scoreboard() {
     return rows;
 }
 
+/// One round of a copy of the match, as the match page would show it: the winner only in a decided
+/// final, the out mark wherever the ranking finds one.
+inline std::vector<ShownRow> BoardOf(const cSC_Knockout_Match& match, int round,
+                                     const std::vector<std::string>& names) {
+    const MatchRound shown = match.Round(round);
+    cSort_Match_Scores ranking;
+    ranking.Load(shown.entries);
+    std::vector<ShownRow> rows;
+    for (int rank = 0; rank < ranking.Count(); ++rank) {
+        const int player = ranking.Player(rank);
+        const int score = ranking.Score(rank);
+        rows.push_back({names.at(player), score == 0 ? "-" : cScore::Format(score),
+                        ranking.Winner(shown.IsDecidedFinal(), player) ? "winner"
+                        : ranking.Out(true, player)                    ? "out"
+                                                                       : ""});
+    }
+    return rows;
+}
+
 /// The names on the scoreboard, best first.
 inline std::vector<std::string> Ranking() {
     std::vector<std::string> names;
@@ -197,6 +218,29 @@ public:
         return GameClient(device_).Play(kKnockoutGames,
                                         ElementWriter().MyString(code).MB(practice).Close(),
                                         rightCount, milliseconds);
+    }
+
+    /// Polls as the match page does, for what `copy` lacks, and merges the reply into it.
+    void Follow(const std::string& code, cSC_Knockout_Match& copy) {
+        copy.Match(device_.userId, code);
+        ElementWriter request;
+        copy.WriteRequest(request);
+        CommandReply reply = device_.Call(CID::QX_KNOCKOUT_MATCH, request.Close());
+        EXPECT_TRUE(reply.Okay()) << name_;
+        EXPECT_TRUE(copy.RD(reply.data)) << name_;
+    }
+
+    /// After the server has been restarted.
+    void Reconnect() { device_.Reconnect(); }
+
+    /// Has the round's game handed out and fetched, to be finished by `Upload`.
+    ServedGame Start(const std::string& code) {
+        return GameClient(device_).Start(kKnockoutGames,
+                                         ElementWriter().MyString(code).MB(false).Close());
+    }
+
+    UploadResult Upload(const ServedGame& game, int rightCount) {
+        return GameClient(device_).Upload(game, rightCount);
     }
 
     /// The whole match afresh, as the server sees it for this player.

@@ -1,14 +1,19 @@
 #include "journeys/knockout.h"
 
 #include <memory>
+#include <optional>
 
 #include "support/scripted_peer.h"
+#include "support/server_process.h"
 
 namespace quorvex::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsSupersetOf;
+using testing::Ne;
 
 constexpr int kPoll = QX_Knockout_Match::kPollInterval;
 
@@ -44,6 +49,8 @@ TEST(Knockout, FivePlayersPlayDownToAWinner) {
         game.Tap("Play");
         PlayGame(game);
         EXPECT_TRUE(game.Shows("Waiting for others players to catch up...")) << game;
+        // The first result of a round, the final's too, leads but has not won.
+        EXPECT_THAT(Scoreboard(), Each(Field(&ShownRow::mark, Ne("winner")))) << game;
         for (std::size_t other = 0; other < classmates.size() - round; ++other) {
             classmates[other]->Play(code, static_cast<int>(6 - 2 * other));
         }
@@ -63,6 +70,186 @@ TEST(Knockout, FivePlayersPlayDownToAWinner) {
     EXPECT_EQ(final[0].mark, "winner");
     EXPECT_EQ(final[1], (ShownRow{"Ben", final[1].score, "out"}));
     EXPECT_EQ(classmates[0]->Poll(code).status, G::DBM_STATUS_OUT);
+}
+
+/// One game of a class's match, and where the five stand once it is in: by joining order, each
+/// player's status (Out, Playing, Waiting) and round as the page counts them, from 1.
+struct ClassGame {
+    int player;
+    int rightCount;
+    const char* standings;
+};
+
+constexpr int kAnn = 0;
+constexpr int kBen = 1;
+constexpr int kCy = 2;
+constexpr int kDee = 3;
+constexpr int kEve = 4;
+
+/// Ann and Ben run ahead twice and play a round between them that others can still reach; Eve
+/// goes on before Dee; in the final Dee plays first.
+constexpr ClassGame kClassMatch[] = {
+    {kAnn, 9, "W1 P1 P1 P1 P1"}, {kBen, 7, "W1 W1 P1 P1 P1"}, {kCy, 2, "P2 P2 O1 P1 P1"},
+    {kAnn, 8, "W2 P2 O1 P1 P1"}, {kBen, 6, "W2 W2 O1 P1 P1"}, {kEve, 4, "W2 W2 O1 P1 P2"},
+    {kDee, 5, "W2 W2 O1 P2 P2"}, {kEve, 3, "P3 P3 O1 P2 O2"}, {kDee, 5, "P3 P3 O1 P3 O2"},
+    {kAnn, 7, "W3 P3 O1 P3 O2"}, {kBen, 4, "W3 W3 O1 P3 O2"}, {kDee, 6, "P4 O3 O1 P4 O2"},
+    {kDee, 5, "P4 O3 O1 W4 O2"}, {kAnn, 8, "W4 O3 O1 O4 O2"},
+};
+/// The server is killed in the middle of this game of Ann's, with rounds 1 and 2 both under way;
+/// Eve's next game is handed out before and played after.
+constexpr std::size_t kGameThroughRestart = 3;
+
+/// The page of the round on view, from "Round 2/4".
+int ShownPage(Journey& game) {
+    for (const std::string& text : game.Texts()) {
+        if (text.starts_with("Round ")) {
+            return std::stoi(text.substr(6));
+        }
+    }
+    ADD_FAILURE() << "No round on view " << game;
+    return 0;
+}
+
+void ShowPage(Journey& game, int page) {
+    for (int shown = ShownPage(game); shown != page && shown > 0; shown = ShownPage(game)) {
+        game.Tap(shown < page ? "Next page" : "Previous page");
+        if (ShownPage(game) == shown) {
+            ADD_FAILURE() << "No page " << page << " " << game;
+            return;
+        }
+    }
+}
+
+/// The game player's standing as the match page tells it, written as in `kClassMatch`.
+std::string ShownStanding(Journey& game) {
+    const std::vector<std::string> texts = game.Texts();
+    const auto label = std::ranges::find(texts, "Your Round:");
+    const std::string round =
+        label == texts.end() || std::next(label) == texts.end() ? "?" : *std::next(label);
+    if (game.Shows("(0 of 1)") || game.Mentions("to play or practice!")) {
+        return "P" + round;
+    }
+    if (game.Shows("Waiting for others players to catch up...")) {
+        return "W" + round;
+    }
+    if (game.Mentions("You went out in round " + round + "!")) {
+        return "O" + round;
+    }
+    return "?" + round;
+}
+
+std::string StandingText(const Standing& standing) {
+    const char status = standing.status == G::DBM_STATUS_OUT       ? 'O'
+                        : standing.status == G::DBM_STATUS_PLAYING ? 'P'
+                        : standing.status == G::DBM_STATUS_WAITING ? 'W'
+                                                                   : '?';
+    return status + std::to_string(standing.round + 1);
+}
+
+TEST(Knockout, AClassOfFivePlaysToItsWinnerThroughAServerRestart) {
+    ServerProcess server;
+    const std::uint16_t port = server.StartListening(0);
+    Journey game({.serverPort = port});
+    const std::vector<std::string> names = {"Ann", "Ben", "Cy", "Dee", "Eve"};
+    LogInAs(game, names[kAnn]);
+    OpenMatches(game);
+    const std::string code = CreateMatch(game, "Class 5C");
+    game.Tap("Continue");
+    game.Advance(QX_Knockout_Match::kFirstDisplayDelay);
+    std::vector<std::unique_ptr<Classmate>> classmates;
+    for (std::size_t number = kBen; number < names.size(); ++number) {
+        classmates.push_back(std::make_unique<Classmate>(game, names[number]));
+        ASSERT_EQ(classmates.back()->Join(code), RC::OKAY);
+    }
+    const auto classmate = [&](int player) -> Classmate& { return *classmates.at(player - 1); };
+    // Each classmate keeps a copy of the match as a game would, polled at a pace of its own, so
+    // that the copies get the same results in different batches.
+    std::vector<cSC_Knockout_Match> copies(classmates.size());
+
+    const auto restart = [&] {
+        server.process.kill();
+        server.process.waitForFinished();
+        game.AwaitHangUp();
+        ASSERT_EQ(server.StartListening(port), port);
+        for (const auto& other : classmates) {
+            other->Reconnect();
+        }
+    };
+    std::optional<ServedGame> handedOut;
+
+    for (std::size_t played = 0; played < std::size(kClassMatch); ++played) {
+        const ClassGame& next = kClassMatch[played];
+        SCOPED_TRACE(std::to_string(played + 1) + ": " + names[next.player]);
+        if (next.player == kAnn) {
+            ShowPage(game, played == 0 ? 1 : std::stoi(kClassMatch[played - 1].standings + 1));
+            ASSERT_TRUE(game.Shows("(0 of 1)")) << game;
+            game.Tap("Play");
+            if (played == kGameThroughRestart) {
+                ASSERT_NO_FATAL_FAILURE(StartGame(game));
+                handedOut = classmate(kEve).Start(code);
+                ASSERT_NO_FATAL_FAILURE(restart());
+                ASSERT_NO_FATAL_FAILURE(AnswerQuestions(game, {.rightCount = next.rightCount}));
+                game.Tap("Continue");
+                ASSERT_TRUE(game.Shows("Results")) << game;
+                game.Tap("Continue");
+            } else {
+                ASSERT_NO_FATAL_FAILURE(PlayGame(game, {.rightCount = next.rightCount}));
+            }
+        } else {
+            const UploadResult result =
+                next.player == kEve && handedOut
+                    ? classmate(kEve).Upload(*std::exchange(handedOut, std::nullopt),
+                                             next.rightCount)
+                    : classmate(next.player).Play(code, next.rightCount);
+            ASSERT_EQ(result.returnCode, RC::OKAY);
+            game.Advance(kPoll);
+        }
+
+        // Nobody is told that they are out before they are, and every game counts once.
+        std::string standings = ShownStanding(game);
+        std::vector<Standing> told;
+        for (const auto& other : classmates) {
+            told.push_back(other->Poll(code));
+            standings += " " + StandingText(told.back());
+        }
+        EXPECT_EQ(standings, next.standings) << game;
+        cSC_Knockout_Match whole;
+        classmates.front()->Follow(code, whole);
+        EXPECT_EQ(whole.ResultBytesHeld(), cSC_Knockout_Match::kRecordSize * (played + 1));
+        EXPECT_EQ(told.front().rounds, whole.Rounds()) << "the rounds that hold players";
+
+        // A copy that has caught up shows every round as one made from a single reply does, and so
+        // does the page. Nobody is marked the winner before the final is decided.
+        const bool decided = played + 1 == std::size(kClassMatch);
+        for (std::size_t other = 0; other < classmates.size(); ++other) {
+            if ((played + 1) % (other + 1) == 0 || decided) {
+                classmates[other]->Follow(code, copies[other]);
+                for (int round = 0; round < whole.Rounds(); ++round) {
+                    EXPECT_EQ(BoardOf(copies[other], round, names), BoardOf(whole, round, names))
+                        << classmates[other]->Name() << ", round " << round + 1;
+                }
+            }
+        }
+        const int ownPage = ShownPage(game);
+        for (int page = 1; page <= whole.Rounds(); ++page) {
+            ShowPage(game, page);
+            ASSERT_TRUE(
+                game.Shows("Round " + std::to_string(page) + "/" + std::to_string(whole.Rounds())))
+                << game;
+            EXPECT_EQ(Scoreboard(), BoardOf(whole, page - 1, names)) << game;
+            if (!decided) {
+                EXPECT_THAT(Scoreboard(), Each(Field(&ShownRow::mark, Ne("winner")))) << game;
+            }
+        }
+        ShowPage(game, ownPage);
+        game.Snapshot("knockout-class-" + std::to_string(played + 1));
+        if (testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    EXPECT_THAT(Scoreboard(),
+                ElementsAre(Field(&ShownRow::mark, "winner"), Field(&ShownRow::mark, "out")));
+    EXPECT_EQ(Ranking(), (std::vector<std::string>{"Ann", "Dee"}));
 }
 
 /// The last round in which the game's copy of the match holds the player, and whether the player

@@ -1,10 +1,13 @@
 #include "knockout/match_state.h"
 
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "knockout/join_code.h"
 #include "link/server_address.h"
 #include "protocol/command_ids.h"
+#include "protocol/element_reader.h"
 #include "protocol/return_codes.h"
 #include "support/link_fixture.h"
 
@@ -245,6 +248,89 @@ TEST_F(MatchState, AMatchThatIsGoneSaysSoAndHandsNothing) {
     cSCB_Knockout_Match::Go([](const MatchRound&) {}, CID::QX_KNOCKOUT_MATCH, kCode, 0);
     peer.Settle();
     EXPECT_THAT(application.TakeFaults(), ElementsAre(HasSubstr("Unhandled (3)")));
+}
+
+/// One result as the server released it, with the server's round count once it is in.
+struct Released {
+    Bytes record;
+    int rounds;
+};
+
+/// A match of five to its winner, 0 Ana, 1 Ben, 2 Cy, 3 Dev and 4 Eli, in the order played. Ana
+/// and Ben play round 2 before Eli has played round 1, and Eli catches up.
+const std::vector<Released> kFiveToTheirWinner = {
+    {Record(0, 1, 900), 1}, {Record(1, 2, 500), 1}, {Record(2, 3, 300), 2}, {Record(4, 4, 700), 2},
+    {Record(3, 5, 400), 2}, {Record(1, 1, 600), 2}, {Record(0, 2, 800), 2}, {Record(3, 3, 200), 3},
+    {Record(0, 1, 500), 3}, {Record(1, 2, 400), 3}, {Record(4, 4, 900), 3}, {Record(4, 3, 700), 4},
+    {Record(4, 1, 800), 4}, {Record(0, 2, 600), 4},
+};
+
+/// Every round as a game shows it: each row best first, as player:score, with "out" or "winner"
+/// where the row is marked so.
+std::vector<std::vector<std::string>> Boards(const cSC_Knockout_Match& match) {
+    std::vector<std::vector<std::string>> boards;
+    for (int round = 0; round < match.Rounds(); ++round) {
+        const MatchRound shown = match.Round(round);
+        cSort_Match_Scores ranking;
+        ranking.Load(shown.entries);
+        std::vector<std::string>& rows = boards.emplace_back();
+        for (int rank = 0; rank < ranking.Count(); ++rank) {
+            const int player = ranking.Player(rank);
+            rows.push_back(std::to_string(player) + ":" + std::to_string(ranking.Score(rank)) +
+                           (ranking.Winner(shown.IsDecidedFinal(), player) ? " winner"
+                            : ranking.Out(true, player)                    ? " out"
+                                                                           : ""));
+        }
+    }
+    return boards;
+}
+
+/// Merges the next results of the match as one reply.
+void Merge(cSC_Knockout_Match& match, std::span<const Released> batch) {
+    PollReply reply{.echo = match.PlayersHeld(),
+                    .rounds = batch.empty() ? 1 : batch.back().rounds,
+                    .assumed = match.ResultBytesHeld()};
+    if (reply.echo == cSC_Knockout_Match::kNoneYet) {
+        reply.names = {"Ana", "Ben", "Cy", "Dev", "Eli"};
+    }
+    for (const Released& released : batch) {
+        reply.results.insert(reply.results.end(), released.record.begin(), released.record.end());
+    }
+    ElementReader data;
+    ASSERT_FALSE(data.Setup(reply.Write().Close()));
+    ASSERT_TRUE(match.RD(data));
+}
+
+TEST_F(MatchState, EveryBatchingOfTheSameResultsShowsTheSameBoards) {
+    const std::span<const Released> played(kFiveToTheirWinner);
+    // What a game shows that gets the first n results in one reply.
+    std::vector<std::vector<std::vector<std::string>>> whole;
+    for (std::size_t count = 0; count <= played.size(); ++count) {
+        cSC_Knockout_Match match;
+        Merge(match, played.first(count));
+        whole.push_back(Boards(match));
+    }
+    EXPECT_THAT(whole[5].at(1), ElementsAre("0:0", "1:0", "4:0", "3:0"))
+        << "round 2, before anyone has played it, lists the players as they went on";
+    EXPECT_THAT(whole[10].at(2), ElementsAre("0:500", "1:400 out"));
+    EXPECT_THAT(whole.back().at(3), ElementsAre("4:800 winner", "0:600 out"));
+
+    // Each bit of `cuts` ends a reply after that result.
+    const std::uint32_t gaps = static_cast<std::uint32_t>(played.size()) - 1;
+    for (std::uint32_t cuts = 0; cuts < (1U << gaps); ++cuts) {
+        cSC_Knockout_Match match;
+        Merge(match, {});
+        std::size_t start = 0;
+        for (std::size_t end = 1; end <= played.size(); ++end) {
+            if (end < played.size() && (cuts & (1U << (end - 1))) == 0) {
+                continue;
+            }
+            Merge(match, played.subspan(start, end - start));
+            start = end;
+            ASSERT_EQ(Boards(match), whole[end]) << "replies cut at " << cuts << ", after " << end;
+        }
+    }
+    EXPECT_THAT(application.faults, IsEmpty());
 }
 
 TEST(MatchRanking, RanksByScoreThenSequenceAndMarksTheOutAndTheWinner) {

@@ -62,8 +62,15 @@ TEST(BracketTest, AllButTheLowestOfThreeOrMoreAdvanceAndTwoPlayAFinal) {
          {{0, 700}, {1, 500}, {2, 900}, {0, 600}, {2, 800}},
          {{O, 1}, {O, 0}, {W, 1}},
          2},
-        // A late joiner's lower score sends player 1 on, so round 1 is no final after all.
-        {"a late joiner frees the loser of a final",
+        // Two who went on early play the next round while round 0 is still open: that round is
+        // no final, since others can still reach it, and nobody in it is out yet.
+        {"two results in an early round decide nothing",
+         5,
+         {{0, 700}, {1, 500}, {2, 900}, {0, 600}, {2, 800}},
+         {{W, 1}, {O, 0}, {W, 1}, {P, 0}, {P, 0}},
+         2},
+        // Player 3's lower score sends player 1 on, into the round that 0 and 2 have played.
+        {"the last of round 0 frees whoever was lowest",
          4,
          {{0, 700}, {1, 500}, {2, 900}, {0, 600}, {2, 800}, {3, 400}},
          {{W, 1}, {P, 1}, {W, 1}, {O, 0}},

@@ -65,6 +65,7 @@ QString Subfolder(const std::filesystem::path& folder, const char* name) {
 struct Journey::Parts {
     explicit Parts(const JourneyOptions& options)
         : folder(options.dataFolder.empty() ? scratch.Path() : options.dataFolder),
+          serverPort(options.serverPort),
           files({.storage = Subfolder(folder, "storage"),
                  .application = Subfolder(folder, "application"),
                  .documents = Subfolder(folder, "documents"),
@@ -84,6 +85,7 @@ struct Journey::Parts {
 
     ScratchFolder scratch;
     std::filesystem::path folder;
+    std::uint16_t serverPort;
     platform::QtFiles files;
     std::optional<server::ServerThread> server;
     SilentSounds sounds;
@@ -103,7 +105,7 @@ Journey::Journey(const JourneyOptions& options)
     if (options.preparePeer) {
         options.preparePeer(Peer());
     }
-    cServer::SetLookup("127.0.0.1", options.serverPort == 0 ? ServerPort() : options.serverPort);
+    cServer::SetLookup("127.0.0.1", ServerPort());
     parts_->game.emplace(Stage());
     Journey::Settle();
 }
@@ -219,6 +221,10 @@ void Journey::StopServer() {
     if (parts_->peer) {
         parts_->peer->HangUp();
     }
+    AwaitHangUp();
+}
+
+void Journey::AwaitHangUp() {
     SettleWhile([this] { return network_.Connected() || WaitingForServer(); });
 }
 
@@ -227,7 +233,7 @@ void Journey::StartServer() {
 }
 
 std::uint16_t Journey::ServerPort() const {
-    return parts_->Server().Port();
+    return parts_->serverPort != 0 ? parts_->serverPort : parts_->Server().Port();
 }
 
 const std::filesystem::path& Journey::DataFolder() const {

@@ -81,11 +81,14 @@ public:
     void ReleaseReplies();
 
     /// Returns once the game has noticed that its connection is gone. Only for the server in the
-    /// process, as are the next two.
+    /// process, as is the next one.
     void StopServer();
     /// On the same port and folder.
     void StartServer();
-    /// For other players: see `ServerClient`.
+    /// Returns once the game has noticed that its connection is gone, after the server that runs
+    /// apart has stopped.
+    void AwaitHangUp();
+    /// For other players: see `ServerClient`. The server's that runs apart, where one does.
     std::uint16_t ServerPort() const;
     /// Holds the server's database, `server.log` and `outbox`.
     const std::filesystem::path& DataFolder() const;

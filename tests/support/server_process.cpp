@@ -4,6 +4,11 @@
 
 namespace quorvex::test {
 
+ServerProcess::~ServerProcess() {
+    process.kill();
+    process.waitForFinished();
+}
+
 void ServerProcess::Start(QStringList arguments) {
     arguments.prepend("--data-dir=" + QString::fromStdString(folder.Path()));
     process.start(QUORVEX_SERVER_PROGRAM, arguments);

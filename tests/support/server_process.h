@@ -12,6 +12,8 @@ namespace quorvex::test {
 /// The server program, run on a scratch folder. A test program that uses it must depend on the
 /// target quorvex-server.
 struct ServerProcess {
+    ~ServerProcess();
+
     void Start(QStringList arguments);
     /// Returns once it listens, with its port; 0 asks for a free one.
     std::uint16_t StartListening(std::uint16_t port);

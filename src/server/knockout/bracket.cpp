@@ -54,7 +54,7 @@ Bracket::Bracket(int playerCount, std::span<const MatchResult> results)
         if (rounds_.back().results.size() < kMostToAdvance) {
             continue;
         }
-        const MatchResult* lowest = OutResult(rounds_.back());
+        const MatchResult* lowest = OutResult(static_cast<int>(round));
         for (const MatchResult& result : rounds_.back().results) {
             if (&result != lowest) {
                 entries.push_back(result.number);
@@ -80,12 +80,13 @@ int Bracket::RoundOf(int number) const {
 }
 
 int Bracket::StatusOf(int number) const {
-    const Round& round = rounds_.at(static_cast<std::size_t>(RoundOf(number)));
+    const int reached = RoundOf(number);
+    const Round& round = rounds_.at(static_cast<std::size_t>(reached));
     const auto own = std::ranges::find(round.results, number, &MatchResult::number);
     if (own == round.results.end()) {
         return G::DBM_STATUS_PLAYING;
     }
-    return OutResult(round) == &*own ? G::DBM_STATUS_OUT : G::DBM_STATUS_WAITING;
+    return OutResult(reached) == &*own ? G::DBM_STATUS_OUT : G::DBM_STATUS_WAITING;
 }
 
 bool Bracket::IsPlaying(int number) const {
@@ -97,14 +98,18 @@ PackedScore Bracket::NextScore(int number, int score) const {
     return PackScore(static_cast<int>(round.results.size()) + 1, score);
 }
 
-const MatchResult* Bracket::OutResult(const Round& round) const {
-    const bool decided = round.results.size() >= kMostToAdvance ||
-                         (round.entries.size() == kFinalSize && round.results.size() == kFinalSize);
+const MatchResult* Bracket::OutResult(int round) const {
+    const std::vector<MatchResult>& results = rounds_.at(static_cast<std::size_t>(round)).results;
+    // Two results decide a round only where nobody else can arrive any more: an early round that
+    // two have played still waits for the rest.
+    const bool final = round == G::KnockoutFinalRound(static_cast<int>(reached_.size()));
+    const bool decided =
+        results.size() >= kMostToAdvance || (final && results.size() == kFinalSize);
     if (!decided) {
         return nullptr;
     }
-    const MatchResult* lowest = &round.results.front();
-    for (const MatchResult& result : round.results) {
+    const MatchResult* lowest = &results.front();
+    for (const MatchResult& result : results) {
         if (RanksLower(result.packedScore, lowest->packedScore)) {
             lowest = &result;
         }

@@ -28,7 +28,8 @@ bool RanksLower(PackedScore a, PackedScore b);
 ///
 /// Everybody who has joined stands in round 0. A player's first result belongs to round 0, the next
 /// to round 1, and so on. Once a round holds three or more results, all but the lowest go on to the
-/// next round; a later, lower result frees the one who was lowest. A round of two is the final.
+/// next round; a later, lower result frees the one who was lowest. The final is the round that no
+/// further player can reach, and only its two results decide it.
 class Bracket {
 public:
     /// The results of players who stand in the round that their result belongs to, in order.
@@ -57,7 +58,7 @@ private:
 
     /// The lowest result of a round in which somebody is out: three or more results, or a final
     /// that both have played.
-    const MatchResult* OutResult(const Round& round) const;
+    const MatchResult* OutResult(int round) const;
 
     std::vector<Round> rounds_;
     /// By player number: the round reached.
