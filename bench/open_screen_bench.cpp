@@ -1,10 +1,13 @@
 // The time from a screen's opener, or the tap that calls it, until the screen is painted with what
-// the server sent for it. The whole game runs offscreen against the real server over loopback, on
-// a clock that stands still: the delays that the game itself waits out take no time here.
+// the server sent for it; and the time from a resize of the window until the screen on view is
+// laid out at the new size and painted. The whole game runs offscreen against the real server over
+// loopback, on a clock that stands still: the delays that the game itself waits out take no time
+// here.
 //
-// Target for the 99th percentile: 30 ms.
+// Target for the 99th percentile of each: 30 ms.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -16,6 +19,7 @@
 #include "game/game_records.h"
 #include "journeys/knockout.h"
 #include "journeys/single_player.h"
+#include "platform/qt/qt_window.h"
 #include "screen/windows.h"
 #include "support/board_taps.h"
 #include "training/catalogue.h"
@@ -182,12 +186,14 @@ std::vector<Opening> Openings() {
 /// Every opening of every screen.
 std::vector<double> allMilliseconds;
 
-void ReportPercentiles(benchmark::State& state, std::vector<double> milliseconds) {
+/// `counted` names what was timed, and counts it.
+void ReportPercentiles(benchmark::State& state, std::vector<double> milliseconds,
+                       const std::string& counted) {
     std::ranges::sort(milliseconds);
     state.counters["p50_ms"] = milliseconds.at(milliseconds.size() / 2);
     state.counters["p99_ms"] = milliseconds.at((milliseconds.size() * 99 + 99) / 100 - 1);
     state.counters["max_ms"] = milliseconds.back();
-    state.counters["openings"] = static_cast<double>(milliseconds.size());
+    state.counters[counted] = static_cast<double>(milliseconds.size());
 }
 
 void OpenScreen(benchmark::State& state, Journey* game, const Opening& opening) {
@@ -207,18 +213,72 @@ void OpenScreen(benchmark::State& state, Journey* game, const Opening& opening) 
         }
     }
     allMilliseconds.insert(allMilliseconds.end(), milliseconds.begin(), milliseconds.end());
-    ReportPercentiles(state, std::move(milliseconds));
+    ReportPercentiles(state, std::move(milliseconds), "openings");
 }
 
-/// Runs after the screens, and adds up their openings.
-void AllScreens(benchmark::State& state) {
-    for ([[maybe_unused]] auto iteration : state) {
-    }
-    if (allMilliseconds.empty()) {
-        state.SkipWithError("No screen was opened");
+/// The sizes that a resize goes through in turn, ending where the game started.
+constexpr std::array<std::pair<int, int>, 4> kResizes{
+    {{1100, 900}, {1024, 768}, {2340, 1080}, {1280, 800}}};
+
+/// A screen that the window is resized on, and how it is reached.
+struct ResizedScreen {
+    std::string name;
+    std::function<void(Journey&)> reach;
+};
+
+std::vector<ResizedScreen> ResizedScreens() {
+    return {
+        {"Home", FromHome},
+        {"Training page", ToTraining},
+        // Last, since the game is left going.
+        {"Board",
+         [](Journey& game) {
+             ToTraining(game);
+             game.Tap("Start");
+             StartGame(game);
+         }},
+    };
+}
+
+/// Every resize on every screen.
+std::vector<double> allResizes;
+
+void Resize(benchmark::State& state, Journey* game, const ResizedScreen& screen) {
+    screen.reach(*game);
+    if (!game->TakeFaults().empty()) {
+        state.SkipWithError("The screen did not open");
         return;
     }
-    ReportPercentiles(state, allMilliseconds);
+    std::vector<double> milliseconds;
+    for (std::size_t next = 0; [[maybe_unused]] auto iteration : state) {
+        const auto [width, height] = kResizes.at(next++ % kResizes.size());
+        game->TakePaintedArea();
+        const auto start = std::chrono::steady_clock::now();
+        game->Window().resize(width, height);
+        const ui::Rect painted = game->TakePaintedArea();
+        milliseconds.push_back((std::chrono::steady_clock::now() - start) / 1.0ms);
+        state.SetIterationTime(milliseconds.back() / 1000);
+        const ui::Rect stage = game->Stage().Root().StageArea();
+        if (painted.width < width || painted.height < height || stage.width != width ||
+            stage.height != height || !game->TakeFaults().empty()) {
+            state.SkipWithError("The stage did not follow the window");
+            return;
+        }
+    }
+    allResizes.insert(allResizes.end(), milliseconds.begin(), milliseconds.end());
+    ReportPercentiles(state, std::move(milliseconds), "resizes");
+}
+
+/// Runs after the others, and adds up one kind of their measures.
+void AllOf(benchmark::State& state, const std::vector<double>* milliseconds,
+           const std::string& counted) {
+    for ([[maybe_unused]] auto iteration : state) {
+    }
+    if (milliseconds->empty()) {
+        state.SkipWithError("Nothing was measured");
+        return;
+    }
+    ReportPercentiles(state, *milliseconds, counted);
 }
 
 }  // namespace
@@ -235,7 +295,14 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("All screens", AllScreens)->Iterations(1);
+    for (const ResizedScreen& screen : ResizedScreens()) {
+        benchmark::RegisterBenchmark(("Resize on " + screen.name).c_str(), Resize, &game, screen)
+            ->Iterations(kOpenings)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("All screens", AllOf, &allMilliseconds, "openings")->Iterations(1);
+    benchmark::RegisterBenchmark("All resizes", AllOf, &allResizes, "resizes")->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -152,6 +152,20 @@ std::optional<Verdict> Crowd(const Figures& figures, const std::string& benchmar
                    *p99 <= 50 && *lost == 0 && *polls > 0};
 }
 
+/// The 99th percentile of what a benchmark timed many times, in milliseconds. `counted` is the
+/// counter that says how many times.
+std::optional<Verdict> Percentile(const Figures& figures, const std::string& benchmark,
+                                  const char* counted, double limit) {
+    const auto p99 = figures.Get(benchmark, "p99_ms");
+    const auto slowest = figures.Get(benchmark, "max_ms");
+    const auto count = figures.Get(benchmark, counted);
+    if (!p99 || !slowest || !count) {
+        return std::nullopt;
+    }
+    return Verdict{Format("%.1f ms of %.0f %s (slowest %.1f ms)", *p99, *count, counted, *slowest),
+                   *p99 <= limit};
+}
+
 std::vector<Measure> Measures() {
     return {
         {"Launch to Home (median of 21)",
@@ -184,18 +198,12 @@ std::vector<Measure> Measures() {
          {"2560x1600/Stopwatch tick"}},
         {"Opening any screen, p99",
          "30 ms",
-         [](const Figures& figures) -> std::optional<Verdict> {
-             const auto p99 = figures.Get("All screens", "p99_ms");
-             const auto slowest = figures.Get("All screens", "max_ms");
-             const auto openings = figures.Get("All screens", "openings");
-             if (!p99 || !slowest || !openings) {
-                 return std::nullopt;
-             }
-             return Verdict{
-                 Format("%.1f ms of %.0f openings (slowest %.1f ms)", *p99, *openings, *slowest),
-                 *p99 <= 30};
-         },
+         [](const Figures& figures) { return Percentile(figures, "All screens", "openings", 30); },
          {"All screens"}},
+        {"Resizing the window on any screen, p99",
+         "30 ms",
+         [](const Figures& figures) { return Percentile(figures, "All resizes", "resizes", 30); },
+         {"All resizes"}},
         {"Memory after 500 automatic games",
          "within 5 % of that after 50",
          [](const Figures& figures) -> std::optional<Verdict> {

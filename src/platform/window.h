@@ -40,6 +40,9 @@ public:
 
     /// Finishes pending layout. The window calls it before painting and before every input.
     virtual void Settle() = 0;
+    /// The stage has taken the window's new size. The content lays itself out again when it next
+    /// settles, however many sizes came before that.
+    virtual void Resized() = 0;
     virtual void Paint(Painter& painter, const Rect& dirty) = 0;
     virtual bool Tappable(Point point) const = 0;
     /// A finger or the mouse button went down at one point and came up at the other.
@@ -50,7 +53,8 @@ public:
     virtual void TabPressed(bool backward) = 0;
 };
 
-/// The game's one window. Its stage keeps the size it started with and is scaled to fit.
+/// The game's one window. Its stage is as large as the window, and follows it when the window is
+/// resized or enters or leaves full screen.
 class Window {
 public:
     virtual ~Window() = default;

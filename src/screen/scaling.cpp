@@ -24,6 +24,16 @@ int Proportion(int value, int numerator, int denominator) {
                                                    std::numeric_limits<int>::max()));
 }
 
+/// Works out the scale and the whole size for a stage, and sizes the application to the whole.
+void Compute(ui::Component& oApp, int nStageWidth, int nStageHeight) {
+    g_nStageWidth = nStageWidth;
+    g_fScale = std::min(static_cast<double>(nStageWidth) / Width_App(),
+                        static_cast<double>(nStageHeight) / Height_App());
+    g_nFull_Width = std::max(Width_App(), Proportion(Height_App(), nStageWidth, nStageHeight));
+    g_nFull_Height = std::max(Height_App(), Proportion(Width_App(), nStageHeight, nStageWidth));
+    oApp.SetSize(g_nFull_Width, g_nFull_Height);
+}
+
 }  // namespace
 
 void Start(Callback cbDim, ui::Component& oApp, int nStageWidth, int nStageHeight) {
@@ -31,14 +41,8 @@ void Start(Callback cbDim, ui::Component& oApp, int nStageWidth, int nStageHeigh
         cF::NotSet(CN, "Start", 10, "The stage size");
         return;
     }
-    g_nStageWidth = nStageWidth;
     g_nUC_Count = 0;
-    g_fScale = std::min(static_cast<double>(nStageWidth) / Width_App(),
-                        static_cast<double>(nStageHeight) / Height_App());
-    g_nFull_Width = std::max(Width_App(), Proportion(Height_App(), nStageWidth, nStageHeight));
-    g_nFull_Height = std::max(Height_App(), Proportion(Width_App(), nStageHeight, nStageWidth));
-
-    oApp.SetSize(g_nFull_Width, g_nFull_Height);
+    Compute(oApp, nStageWidth, nStageHeight);
     cUC::Double(oApp, [&oApp, cbDim = std::move(cbDim)] {
         oApp.SetScale(g_fScale);
         // This runs twice, and each of its two waits calls back twice.
@@ -48,6 +52,13 @@ void Start(Callback cbDim, ui::Component& oApp, int nStageWidth, int nStageHeigh
             }
         });
     });
+}
+
+void Resize(ui::Component& oApp, int nStageWidth, int nStageHeight) {
+    if (nStageWidth > 0 && nStageHeight > 0) {
+        Compute(oApp, nStageWidth, nStageHeight);
+        oApp.SetScale(g_fScale);
+    }
 }
 
 int Stage_Width() {

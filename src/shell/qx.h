@@ -136,7 +136,13 @@ private:
     void CreationComplete() override { QX_Startup(); }
     void QX_Startup();
     void cbDim();
+    /// The size that the scaler fits the design into.
+    ui::Size ScalerStageSize() const;
+    /// Scales and places everything again for the window's new size.
+    void StageResized();
     void RegisterWindows();
+    /// Puts the screens and overlays that hold the design area at its offsets.
+    void CentreScreens();
     void CM_Startup();
     void Comms();
     void cbUT_Add();
@@ -234,6 +240,8 @@ private:
     /// The code of the match that was opened last.
     std::string g_szMatch;
     bool soundsPrimed_ = false;
+    /// The scaler has been started, so a new stage size is for it to follow.
+    bool scaled_ = false;
 };
 
 }  // namespace quorvex

@@ -38,6 +38,7 @@ QX::QX(ui::Stage& stage) : stage_(stage), titleBar_(std::make_unique<TitleBar>()
 
     SetVisible(false);
     stage_.OnUncaught([] { cF::Caught(CN, "Stage", 10); });
+    stage_.OnResize([this] { StageResized(); });
     stage_.Root().Attach(*this);
 }
 
@@ -52,10 +53,24 @@ void QX::QX_Startup() {
     cServer::Set(SID::QX, SVR::QX);
     cNI_Digits_Local::Setup();
 
-    const platform::Window& window = stage_.GetWindow();
-    const ui::Size size = cBuild::Android() ? window.StageSize() : window.FullScreenSize();
+    const ui::Size size = ScalerStageSize();
+    scaled_ = true;
     cDim::Start([this] { cbDim(); }, *this, static_cast<int>(size.width),
                 static_cast<int>(size.height));
+}
+
+ui::Size QX::ScalerStageSize() const {
+    const platform::Window& window = stage_.GetWindow();
+    return cBuild::Android() ? window.StageSize() : window.FullScreenSize();
+}
+
+void QX::StageResized() {
+    // Before start-up the scaler has not run, and it will read the new size itself.
+    if (scaled_) {
+        const ui::Size size = ScalerStageSize();
+        cDim::Resize(*this, static_cast<int>(size.width), static_cast<int>(size.height));
+        CentreScreens();
+    }
 }
 
 void QX::cbDim() {
@@ -68,13 +83,10 @@ void QX::cbDim() {
     cGraphic::Fill(QX_Background, GID::QX_APP);
     cGraphic::Fill(QX_Background_Game, GID::QX_GAME_BACK);
     Background_App();
-    TBC(*g_oCWS);
-    TBC(*g_oMM_Stage1);
-    TBC(*g_oTMS_CWS);
-    TBC(*g_oTMS_GQ_Testing);
     SetVisible(true);
 
     RegisterWindows();
+    CentreScreens();
     cNI::SetActive_GQ();
     cDB_Training_PlayCount::Initialise(SID::QX);
     CM_Startup();
@@ -96,13 +108,22 @@ void QX::RegisterWindows() {
         if (row.Has(kNoTitleBar)) {
             cV::SetHide(row.view, W::TITLE_BAR);
         }
-        if (!row.Has(kWholeStage)) {
-            TBC(*screen);
-        }
     }
     // The play screen's second view.
     cV::SetShow(V::PLAY_MAIN, W::PLAY_MAIN);
     cV::SetHide(V::PLAY_MAIN, W::TITLE_BAR);
+}
+
+void QX::CentreScreens() {
+    for (ui::Component* overlay : std::initializer_list<ui::Component*>{
+             g_oCWS, g_oMM_Stage1, g_oTMS_CWS, g_oTMS_GQ_Testing}) {
+        TBC(*overlay);
+    }
+    for (const auto& [window, screen] : screens_) {
+        if (!RowOf(window).Has(kWholeStage)) {
+            TBC(*screen);
+        }
+    }
 }
 
 void QX::CM_Startup() {

@@ -64,11 +64,22 @@ void Stage::Call(std::function<void()> callback) {
     }
 }
 
+void Stage::Resized() {
+    resized_ = true;
+    Schedule();
+}
+
 void Stage::Settle() {
     if (settling_ || !stale_) {
         return;
     }
     settling_ = true;
+    if (std::exchange(resized_, false)) {
+        root_.SetSize(window_.StageSize().width, window_.StageSize().height);
+        // A list placed beside its owner would be left where the owner was.
+        ClosePopup();
+        Call(resizeHandler_);
+    }
     for (int pass = 0; pass < kMostPassesAtOnce && root_.needsLayout_; ++pass) {
         LayoutPass();
     }
@@ -79,7 +90,7 @@ void Stage::Settle() {
     UpdateEditor();
     settling_ = false;
     stale_ = false;
-    if (root_.needsLayout_) {
+    if (root_.needsLayout_ || resized_) {
         Schedule();
     }
 }

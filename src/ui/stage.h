@@ -35,6 +35,9 @@ public:
 
     /// The handler hears of every exception that a callback throws at the stage.
     void OnUncaught(std::function<void()> handler) { uncaughtHandler_ = std::move(handler); }
+    /// The handler runs when the stage settles after the window was resized, once for any number
+    /// of sizes, before anything is laid out at the new size.
+    void OnResize(std::function<void()> handler) { resizeHandler_ = std::move(handler); }
 
     /// Shows a plain message with an OK button above everything, and returns at once.
     void ShowAlertBox(const std::string& text);
@@ -52,6 +55,7 @@ public:
     Component* HitTest(Point point) const;
 
     void Settle() override;
+    void Resized() override;
     void Paint(platform::Painter& painter, const Rect& dirty) override;
     bool Tappable(Point point) const override;
     void Tap(Point pressed, Point released) override;
@@ -85,7 +89,9 @@ private:
     std::optional<Point> caretRequest_;
     std::vector<Item> items_;
     std::function<void()> uncaughtHandler_;
+    std::function<void()> resizeHandler_;
     bool stale_ = false;
+    bool resized_ = false;
     bool posted_ = false;
     bool settling_ = false;
 };

@@ -128,8 +128,8 @@ void TestWindow::Paste(const std::string& text) {
 }
 
 void TestWindow::Press(Key key) {
-    constexpr std::array kKeys{Qt::Key_Return,    Qt::Key_Tab,  Qt::Key_Backtab,
-                               Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Home};
+    constexpr std::array kKeys{Qt::Key_Return, Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Backspace,
+                               Qt::Key_Left,   Qt::Key_Home, Qt::Key_F11};
     QTest::keyClick(Window().windowHandle(), kKeys.at(static_cast<std::size_t>(key)));
     Settle();
 }

@@ -18,7 +18,7 @@ class QtWindow;
 
 namespace quorvex::test {
 
-enum class Key { Enter, Tab, BackTab, Backspace, Left, Home };
+enum class Key { Enter, Tab, BackTab, Backspace, Left, Home, FullScreen };
 
 /// The real window, offscreen, with a stage in it, the real fonts and pictures, and a clock that
 /// stands still. Input goes through Qt, as a player's does; every action ends settled and painted.

@@ -1,6 +1,8 @@
 #include <QImage>
+#include <QScreen>
 #include <gmock/gmock.h>
 
+#include "platform/qt/qt_window.h"
 #include "platform/services.h"
 #include "screen/controls.h"
 #include "support/test_window.h"
@@ -134,6 +136,35 @@ TEST_F(Layout, EventsComeFromTheLoopChildrenFirstAndAWaitSkipsItsOwnPass) {
 
     window.Settle();
     EXPECT_THAT(events, ElementsAre("inner", "created 20.000000", "outer", "later 30.000000"));
+}
+
+TEST_F(Layout, TheStageFollowsTheWindowOncePerStormAndNeverInsideTheResize) {
+    std::vector<double> widthsAtResize;
+    window.Stage().OnResize([&] { widthsAtResize.push_back(first->Width()); });
+    Show(HB({.width = Full, .height = Full, .background = 0x335577}).Keep(first));
+    ASSERT_EQ(Place(first), (std::vector<double>{0, 0, 800, 600}));
+
+    for (int width = 820; width <= 900; width += 20) {
+        window.Window().resize(width, 650);
+    }
+    EXPECT_THAT(widthsAtResize, testing::IsEmpty());
+    EXPECT_EQ(first->Width(), 800);
+
+    window.Settle();
+    EXPECT_THAT(widthsAtResize, ElementsAre(800));
+    EXPECT_EQ(Place(first), (std::vector<double>{0, 0, 900, 650}));
+    EXPECT_EQ(window.Render().pixelColor(899, 649), QColor(0x335577));
+
+    // Full screen and back, from the keyboard.
+    const QSize screen = window.Window().screen()->size();
+    window.Press(test::Key::FullScreen);
+    EXPECT_TRUE(window.Window().isFullScreen());
+    EXPECT_EQ(Place(first), (std::vector<double>{0, 0, static_cast<double>(screen.width()),
+                                                 static_cast<double>(screen.height())}));
+    window.Press(test::Key::FullScreen);
+    EXPECT_FALSE(window.Window().isFullScreen());
+    EXPECT_EQ(Place(first), (std::vector<double>{0, 0, 900, 650}));
+    EXPECT_EQ(widthsAtResize.size(), 3U);
 }
 
 TEST_F(Layout, RepaintingOnlyWhatChangedLeavesTheSamePixelsAsRepaintingAll) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -112,9 +113,17 @@ void QtWindow::paintEvent(QPaintEvent* event) {
 }
 
 void QtWindow::resizeEvent(QResizeEvent* /*event*/) {
-    // Half a frame's worth of pixels holds all the text of the fullest screen.
+    // Half a frame's worth of pixels holds all the text of the fullest screen. The pictures and
+    // the text are drawn afresh at the new size, not stretched.
     const QSize pixels = size() * devicePixelRatio();
     cache_->Reset(qsizetype{2} * pixels.width() * pixels.height());
+    const QSize stage = size().expandedTo({1, 1});
+    if (stage != stage_) {
+        stage_ = stage;
+        if (content_ != nullptr) {
+            content_->Resized();
+        }
+    }
     editor_->Move(StageToWindow());
 }
 
@@ -151,6 +160,15 @@ void QtWindow::UpdateCursor(Point point) {
     if (cursor().shape() != shape) {
         setCursor(shape);
     }
+}
+
+// An editor leaves the keys that it has no use for to the window.
+void QtWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool QtWindow::focusNextPrevChild(bool next) {

@@ -12,7 +12,7 @@ namespace quorvex::platform {
 class PaintCache;
 class QtEditor;
 
-/// The game's window: one widget, into which the stage is painted as large as fits.
+/// The game's window: one widget, whose stage takes its size whenever it is resized.
 class QtWindow : public QWidget, public Window {
 public:
     /// The window starts out as large as its stage.
@@ -37,6 +37,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    /// F11 enters and leaves full screen.
+    void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
