@@ -78,6 +78,11 @@ void Stage::Settle() {
         root_.SetSize(window_.StageSize().width, window_.StageSize().height);
         // A list placed beside its owner would be left where the owner was.
         ClosePopup();
+        for (const Handle& box : alertBoxes_) {
+            if (Component* shade = box.Get()) {
+                shade->SetScale(AlertBoxScale());
+            }
+        }
         Call(resizeHandler_);
     }
     for (int pass = 0; pass < kMostPassesAtOnce && root_.needsLayout_; ++pass) {
@@ -237,7 +242,9 @@ void Stage::Tap(Point pressed, Point released) {
 }
 
 void Stage::ShowAlertBox(const std::string& text) {
-    const double em = window_.StageSize().height / 28;
+    // Laid out for a stage of the reference height and scaled to the real one, so that a resize
+    // only has to give the box a new scale.
+    constexpr double em = kAlertBoxReferenceHeight / 28;
     auto shade = Make<Box>(Axis::Down, BoxStyle{.width = Full,
                                                 .height = Full,
                                                 .align = Align::Centre,
@@ -254,7 +261,14 @@ void Stage::ShowAlertBox(const std::string& text) {
     panel->Add(Make<Label>(text, style), Make<LabelledButton>("OK", em).OnTap(
                                              [this, box = &*shade] { popups_->Remove(*box); }));
     shade->Add(std::move(panel));
+    shade->SetScale(AlertBoxScale());
+    std::erase_if(alertBoxes_, [](const Handle& box) { return box.Get() == nullptr; });
+    alertBoxes_.emplace_back(*shade);
     popups_->Add(std::move(shade));
+}
+
+double Stage::AlertBoxScale() const {
+    return std::max(1.0, window_.StageSize().height) / kAlertBoxReferenceHeight;
 }
 
 void Stage::OpenPopup(const Component& owner, Node<Component> list) {

@@ -74,6 +74,9 @@ private:
     void InvalidateChanges();
     Colour Backdrop(std::size_t index) const;
     void ClosePopup();
+    /// The plain alert boxes are laid out for a stage this high.
+    static constexpr double kAlertBoxReferenceHeight = 1000;
+    double AlertBoxScale() const;
     bool Reachable(const Component& component) const;
     void UpdateEditor();
     TextField* Editing() const;
@@ -84,6 +87,8 @@ private:
     Canvas* popups_ = nullptr;
     Handle popup_;
     Handle popupOwner_;
+    /// The plain alert boxes on view, which take the stage's new scale after a resize.
+    std::vector<Handle> alertBoxes_;
     Handle focus_;
     Handle editing_;
     std::optional<Point> caretRequest_;

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "screen/controls.h"
 #include "support/test_window.h"
+#include "ui/label.h"
 #include "ui/line_breaks.h"
 
 namespace quorvex {
@@ -165,6 +166,35 @@ TEST_F(Layout, TheStageFollowsTheWindowOncePerStormAndNeverInsideTheResize) {
     EXPECT_FALSE(window.Window().isFullScreen());
     EXPECT_EQ(Place(first), (std::vector<double>{0, 0, 900, 650}));
     EXPECT_EQ(widthsAtResize.size(), 3U);
+}
+
+TEST_F(Layout, APlainAlertBoxFollowsTheWindowAsIfOpenedAtTheNewSize) {
+    const auto areaOfOK = [&] {
+        window.Settle();
+        for (const ui::Stage::Item& item : window.Stage().Items()) {
+            const auto* label = dynamic_cast<const ui::Label*>(item.component.Get());
+            if (label != nullptr && label->Text() == "OK") {
+                return item.area;
+            }
+        }
+        return Rect{};
+    };
+    window.Stage().ShowAlertBox("Look");
+    const Rect small = areaOfOK();
+    ASSERT_GT(small.height, 0);
+
+    window.Window().resize(1600, 1200);
+    const Rect large = areaOfOK();
+    EXPECT_NEAR(large.height, 2 * small.height, 0.5);
+    EXPECT_NEAR(large.x + large.width / 2, 800, 1);
+    EXPECT_NEAR(large.y + large.height / 2, 2 * (small.y + small.height / 2), 1);
+
+    // Beside one opened at that size.
+    window.Tap("OK");
+    window.Stage().ShowAlertBox("Look");
+    const Rect fresh = areaOfOK();
+    EXPECT_NEAR(fresh.height, large.height, 0.5);
+    EXPECT_NEAR(fresh.y, large.y, 0.5);
 }
 
 TEST_F(Layout, RepaintingOnlyWhatChangedLeavesTheSamePixelsAsRepaintingAll) {
