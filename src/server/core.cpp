@@ -1,5 +1,6 @@
 #include "server/core.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -30,6 +31,7 @@ std::unique_ptr<Context> Open(const Settings& settings) {
             context->Use<PlayerStore>();
             AddFeatures(*context);
         });
+        context->Data().Flush();
         return context;
     } catch (const std::system_error&) {
         throw;  // It names its file already.
@@ -59,16 +61,33 @@ Response AnswerExchange(Context& context, const Frame& frame, const Peer& peer) 
 
 }  // namespace
 
-Core::Core(const Settings& settings, Offload offload)
-    : context_(Open(settings)), dispatcher_(*context_, std::move(offload)) {}
+Core::Core(const Settings& settings, Offload offload, Offload diskOffload)
+    : context_(Open(settings)),
+      dispatcher_(*context_, std::move(offload)),
+      diskOffload_(std::move(diskOffload)) {}
 
-std::size_t Core::Serve(ByteView received, const Peer& peer, ResponseHandler done) {
+Core::~Core() {
+    try {
+        context_->Data().EndGroup();
+        context_->Data().Flush();
+    } catch (const std::exception& error) {
+        context_->Log().Error(std::string("cannot keep the last changes: ") + error.what());
+    }
+}
+
+std::size_t Core::Serve(ByteView received, const Peer& peer, ResponseHandler given) {
+    if (inFlight_) {
+        Finish(inFlight_);
+    }
+    const ResponseHandler done = [this, given = std::move(given)](const Response& response) {
+        Deliver(given, response);
+    };
     const Frame frame = ReadFrame(received, context_->Use<KeyStore>());
     switch (frame.state) {
     case Frame::State::Incomplete:
         return 0;
     case Frame::State::Complete:
-        Answer(frame, peer, std::move(done));
+        Answer(frame, peer, done);
         return frame.length;
     case Frame::State::Garbage:
         done({.close = true});
@@ -95,6 +114,87 @@ void Core::Answer(const Frame& frame, const Peer& peer, ResponseHandler done) {
                         });
     } else {
         done(AnswerExchange(*context_, frame, peer));
+    }
+}
+
+/// A wait for the disk on its way, and the replies that wait for it.
+struct Core::FlushInFlight {
+    Database::PendingFlush flush;
+    Replies replies;
+    std::string error;
+    std::atomic<bool> done = false;
+};
+
+void Core::Deliver(const ResponseHandler& done, Response response) {
+    if (!inFlight_ && waiting_.empty() && !context_->Data().HasUnflushed()) {
+        done(response);
+        return;
+    }
+    // Behind the others, so that nobody is told of a change that the disk may not hold yet.
+    waiting_.emplace_back(done, std::move(response));
+    if (inFlight_) {
+        Finish(inFlight_);
+    } else {
+        Flush();
+    }
+}
+
+void Core::Flush() {
+    Replies replies = std::exchange(waiting_, {});
+    Database& data = context_->Data();
+    Database::PendingFlush flush;
+    try {
+        data.EndGroup();
+        flush = data.PrepareFlush();
+    } catch (const std::exception& error) {
+        Send(std::move(replies), error.what());
+        return;
+    }
+    if (flush.log < 0) {
+        Send(std::move(replies), {});
+        return;
+    }
+    // The commands that come while the disk is busy share the next wait, and their changes the
+    // next write.
+    data.BeginGroup();
+    inFlight_ = std::make_shared<FlushInFlight>(flush, std::move(replies));
+    diskOffload_(
+        [flight = inFlight_] {
+            try {
+                flight->flush.Wait();
+            } catch (const std::exception& failure) {
+                flight->error = failure.what();
+            }
+            flight->done.store(true, std::memory_order_release);
+        },
+        [this, flight = inFlight_] { Finish(flight); });
+}
+
+void Core::Finish(std::shared_ptr<FlushInFlight> flight) {
+    // Done either here, once the event loop comes round, or sooner, when a request or a reply
+    // finds it done.
+    if (flight != inFlight_ || !flight->done.load(std::memory_order_acquire)) {
+        return;
+    }
+    inFlight_.reset();
+    if (flight->error.empty()) {
+        context_->Data().Flushed(flight->flush);
+    }
+    Send(std::move(flight->replies), flight->error);
+    // Also for slow work that has changed something and not yet answered.
+    Flush();
+}
+
+void Core::Send(Replies replies, const std::string& flushError) {
+    if (!flushError.empty()) {
+        // Nothing may be reported as done that the disk may not hold.
+        context_->Log().Error("cannot flush the database: " + flushError);
+        for (auto& [done, response] : replies) {
+            response = {.reply = StatusReply(G::BC_RESPONSE_ERROR), .close = true};
+        }
+    }
+    for (const auto& [done, response] : replies) {
+        done(response);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "protocol/bytes.h"
 #include "server/context.h"
@@ -22,12 +24,20 @@ struct Response {
 };
 
 /// The whole server but for its sockets: bytes go in and replies come out.
+///
+/// No reply leaves before what has been written is on the disk. One wait for the disk runs at a
+/// time, away from the server's thread; the replies that come meanwhile wait for the next, which
+/// serves them all together.
 class Core {
 public:
     using ResponseHandler = std::function<void(const Response&)>;
 
-    /// Throws, with one line for the user, if the folder or the database cannot be used.
-    explicit Core(const Settings& settings, Offload offload = RunAtOnce);
+    /// Throws, with one line for the user, if the folder or the database cannot be used. Slow work
+    /// goes to `offload`, and the waits for the disk to `diskOffload`.
+    explicit Core(const Settings& settings, Offload offload = RunAtOnce,
+                  Offload diskOffload = RunAtOnce);
+    /// Keeps what the last commands did, though their replies are lost.
+    ~Core();
 
     /// Answers the first request in `received`, and returns the number of bytes used: 0 while the
     /// request is incomplete. Otherwise `done` is called once, perhaps before this returns.
@@ -38,9 +48,21 @@ public:
 
 private:
     void Answer(const Frame& frame, const Peer& peer, ResponseHandler done);
+    using Replies = std::vector<std::pair<ResponseHandler, Response>>;
+    struct FlushInFlight;
+
+    void Deliver(const ResponseHandler& done, Response response);
+    void Flush();
+    /// Takes its own share, since it lets go of `inFlight_`.
+    void Finish(std::shared_ptr<FlushInFlight> flight);
+    void Send(Replies replies, const std::string& flushError);
 
     std::unique_ptr<Context> context_;
     Dispatcher dispatcher_;
+    Offload diskOffload_;
+    std::shared_ptr<FlushInFlight> inFlight_;
+    /// For the next flush, the oldest first.
+    Replies waiting_;
 };
 
 }  // namespace quorvex::server

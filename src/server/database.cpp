@@ -1,8 +1,14 @@
 #include "server/database.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <map>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
+#include <unistd.h>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -60,6 +66,14 @@ Row CurrentRow(const SQLite::Statement& statement) {
     return Row(std::move(columns));
 }
 
+int OpenForSync(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
+    }
+    return descriptor;
+}
+
 /// SQLite does not wait by itself when two processes switch a new file over at the same moment.
 void UseWriteAheadLog(SQLite::Database& database) {
     constexpr std::chrono::milliseconds kPause{5};
@@ -98,7 +112,31 @@ Bytes Row::Blob(std::size_t column) const {
 
 struct Database::Connection {
     explicit Connection(const std::filesystem::path& file)
-        : database(file.string(), SQLite::OPEN_READWRITE, static_cast<int>(kBusyLimit.count())) {}
+        : database(file.string(), SQLite::OPEN_READWRITE, static_cast<int>(kBusyLimit.count())),
+          logFile(file.string() + "-wal") {}
+
+    ~Connection() {
+        if (log >= 0) {
+            close(log);
+        }
+    }
+
+    /// The write-ahead log, opened on first use. It lasts as long as any connection to the file,
+    /// and is only ever written over, never replaced, so one descriptor serves for good. Waiting
+    /// for it is what a commit under `synchronous = FULL` would do.
+    int Log() {
+        if (log < 0) {
+            log = OpenForSync(logFile);
+            // Its name in the folder must be on the disk too, once.
+            const int folder = OpenForSync(logFile.has_parent_path() ? logFile.parent_path() : ".");
+            const int failed = fsync(folder) != 0 ? errno : 0;
+            close(folder);
+            if (failed != 0) {
+                throw std::system_error(failed, std::generic_category(), "cannot flush the folder");
+            }
+        }
+        return log;
+    }
 
     SQLite::Statement& Prepared(std::string_view sql) {
         auto found = statements.find(sql);
@@ -109,8 +147,14 @@ struct Database::Connection {
         return found->second;
     }
 
+    std::int64_t Changes() { return sqlite3_total_changes64(database.getHandle()); }
+
     SQLite::Database database;
     std::map<std::string, SQLite::Statement, std::less<>> statements;
+    std::filesystem::path logFile;
+    int log = -1;
+    /// The count of changes when the log last went to the disk.
+    std::int64_t flushedChanges = 0;
 };
 
 Database::Database(const std::filesystem::path& file) {
@@ -120,8 +164,9 @@ Database::Database(const std::filesystem::path& file) {
         throw std::runtime_error("the file is damaged");
     }
     UseWriteAheadLog(connection_->database);
+    // Commits wait for the disk in `Flush`, together.
     connection_->database.exec(
-        "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
+        "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
 }
 
 Database::~Database() = default;
@@ -145,6 +190,22 @@ void Database::Migrate(std::string_view owner, std::initializer_list<const char*
 bool Database::Transact(const std::function<void()>& work) {
     sqlite3* handle = connection_->database.getHandle();
     const std::int64_t changesBefore = sqlite3_total_changes64(handle);
+    if (grouping_) {
+        if (!inGroup_) {
+            Run("BEGIN IMMEDIATE");
+            inGroup_ = true;
+        }
+        Run("SAVEPOINT work");
+        try {
+            work();
+            Run("RELEASE work");
+        } catch (...) {
+            connection_->database.tryExec("ROLLBACK TO work");
+            connection_->database.tryExec("RELEASE work");
+            throw;
+        }
+        return sqlite3_total_changes64(handle) != changesBefore;
+    }
     // Taking the write lock first keeps another process from changing what the work has read.
     Run("BEGIN IMMEDIATE");
     try {
@@ -155,6 +216,52 @@ bool Database::Transact(const std::function<void()>& work) {
         throw;
     }
     return sqlite3_total_changes64(handle) != changesBefore;
+}
+
+void Database::BeginGroup() {
+    grouping_ = true;
+}
+
+void Database::EndGroup() {
+    grouping_ = false;
+    if (!std::exchange(inGroup_, false)) {
+        return;
+    }
+    try {
+        Run("COMMIT");
+    } catch (...) {
+        connection_->database.tryExec("ROLLBACK");
+        throw;
+    }
+}
+
+void Database::PendingFlush::Wait() const {
+    if (log >= 0 && fdatasync(log) != 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot flush the database's log");
+    }
+}
+
+bool Database::HasUnflushed() const {
+    return connection_->Changes() != connection_->flushedChanges;
+}
+
+Database::PendingFlush Database::PrepareFlush() {
+    PendingFlush flush{.changes = connection_->Changes()};
+    if (flush.changes == connection_->flushedChanges || Number("PRAGMA synchronous") == 0) {
+        return flush;
+    }
+    flush.log = connection_->Log();
+    return flush;
+}
+
+void Database::Flushed(const PendingFlush& flush) {
+    connection_->flushedChanges = std::max(connection_->flushedChanges, flush.changes);
+}
+
+void Database::Flush() {
+    const PendingFlush flush = PrepareFlush();
+    flush.Wait();
+    Flushed(flush);
 }
 
 int Database::Run(std::string_view sql, Parameters parameters) {

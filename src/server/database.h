@@ -56,6 +56,9 @@ private:
 
 /// The server's one SQLite file, which several processes may share. Only store classes use it.
 /// Values reach SQL as bound parameters alone, and every failure throws.
+///
+/// A commit is written to the write-ahead log but not waited for, so that the commits of many
+/// commands can share one wait for the disk: whoever answers a command flushes first.
 class Database {
 public:
     using Parameters = std::initializer_list<Value>;
@@ -68,9 +71,35 @@ public:
     /// statements. A released step never changes: a later version appends another.
     void Migrate(std::string_view owner, std::initializer_list<const char*> steps);
 
-    /// All of the work or, if it throws, none of it; on the disk when this returns. True if any row
-    /// was changed.
+    /// All of the work or, if it throws, none of it; committed when this returns, and on the disk
+    /// once a flush that was prepared afterwards has been waited for. True if any row was changed.
     bool Transact(const std::function<void()>& work);
+
+    /// One wait for the disk, which any thread may make: it covers the changes that had been
+    /// committed when `PrepareFlush` gave it.
+    struct PendingFlush {
+        /// Throws if the disk fails.
+        void Wait() const;
+
+        std::int64_t changes = 0;
+        /// The write-ahead log, or -1 when there is nothing to wait for.
+        int log = -1;
+    };
+
+    /// From now until `EndGroup`, every `Transact` adds its work to one transaction, so that a page
+    /// that several of them change is written once. Each work still happens whole or not at all.
+    void BeginGroup();
+    /// Commits the group's work. If that fails, none of it happened, and this throws.
+    void EndGroup();
+
+    /// Whether a change has been committed that is not yet known to be on the disk.
+    bool HasUnflushed() const;
+    /// Under `PRAGMA synchronous = OFF` there is never anything to wait for.
+    PendingFlush PrepareFlush();
+    /// After the flush's `Wait` has returned.
+    void Flushed(const PendingFlush& flush);
+    /// Puts every committed change on the disk, on this thread.
+    void Flush();
 
     /// The number of rows changed.
     int Run(std::string_view sql, Parameters parameters = {});
@@ -84,6 +113,9 @@ public:
 private:
     struct Connection;
     std::unique_ptr<Connection> connection_;
+    bool grouping_ = false;
+    /// Whether the group's transaction has begun.
+    bool inGroup_ = false;
 };
 
 }  // namespace quorvex::server

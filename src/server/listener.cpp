@@ -20,9 +20,12 @@ constexpr int kMostWorkers = 4;
 
 Listener::Listener(const Settings& settings, ListenSettings listenSettings)
     : listenSettings_(std::move(listenSettings)),
-      core_(settings, std::bind_front(&Listener::RunOnWorker, this)) {
+      core_(settings, std::bind_front(&Listener::RunOn, this, std::ref(workers_)),
+            std::bind_front(&Listener::RunOn, this, std::ref(diskWorker_))) {
     // One core stays free for everybody else's requests.
     workers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostWorkers));
+    // One wait for the disk at a time, so that the replies that come meanwhile share the next.
+    diskWorker_.setMaxThreadCount(1);
     Listen();
     QObject::connect(&socket_, &QTcpServer::newConnection, &socket_, [this] { Accept(); });
     QObject::connect(&idleTimer_, &QTimer::timeout, &socket_, [this] { CloseIdle(); });
@@ -32,6 +35,7 @@ Listener::Listener(const Settings& settings, ListenSettings listenSettings)
 Listener::~Listener() {
     workers_.clear();
     workers_.waitForDone();
+    diskWorker_.waitForDone();
 }
 
 void Listener::Listen() {
@@ -80,8 +84,8 @@ void Listener::CloseIdle() {
     socket_.resumeAccepting();
 }
 
-void Listener::RunOnWorker(std::function<void()> work, std::function<void()> then) {
-    workers_.start([this, work = std::move(work), then = std::move(then)] {
+void Listener::RunOn(QThreadPool& pool, std::function<void()> work, std::function<void()> then) {
+    pool.start([this, work = std::move(work), then = std::move(then)] {
         work();
         QMetaObject::invokeMethod(&socket_, then, Qt::QueuedConnection);
     });

@@ -28,7 +28,7 @@ private:
     void Accept();
     void MakeRoom();
     void CloseIdle();
-    void RunOnWorker(std::function<void()> work, std::function<void()> then);
+    void RunOn(QThreadPool& pool, std::function<void()> work, std::function<void()> then);
 
     ListenSettings listenSettings_;
     Core core_;
@@ -36,6 +36,7 @@ private:
     QTcpServer socket_;
     QTimer idleTimer_;
     QThreadPool workers_;
+    QThreadPool diskWorker_;
     std::list<QPointer<Connection>> connections_;
     std::uint64_t accepted_ = 0;
 };

@@ -724,13 +724,6 @@ protected:
         Register(*client, registration);
         return client;
     }
-
-    /// Kills the program as a power cut would, and starts it again on the same folder.
-    void KillAndRestart(std::uint16_t port) {
-        process.kill();
-        process.waitForFinished();
-        ASSERT_EQ(StartListening(port), port);
-    }
 };
 
 TEST_F(KnockoutProgramTest, AServerKilledInMidMatchKeepsEveryResultThatItAcknowledged) {

@@ -22,4 +22,10 @@ std::uint16_t ServerProcess::StartListening(std::uint16_t port) {
     return line.split(':').last().trimmed().toUShort();
 }
 
+void ServerProcess::KillAndRestart(std::uint16_t port) {
+    process.kill();
+    process.waitForFinished();
+    ASSERT_EQ(StartListening(port), port);
+}
+
 }  // namespace quorvex::test

@@ -17,6 +17,9 @@ struct ServerProcess {
     void Start(QStringList arguments);
     /// Returns once it listens, with its port; 0 asks for a free one.
     std::uint16_t StartListening(std::uint16_t port);
+    /// Kills the program with SIGKILL, as a crash would, and starts it again on the same folder
+    /// and port. Clients must reconnect.
+    void KillAndRestart(std::uint16_t port);
 
     QtApplication application;
     ScratchFolder folder;

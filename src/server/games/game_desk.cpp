@@ -17,6 +17,7 @@ constexpr std::chrono::hours kGameLifetime{12};
 constexpr int kMostGames = 5000;
 /// More than one, since an account may be in use on several devices.
 constexpr int kMostGamesPerPlayer = 8;
+constexpr std::chrono::minutes kSweepInterval{1};
 /// Stands before and after the warm-up sample. The game does not look at its value.
 constexpr int kWarmUpMarker = 0;
 
@@ -66,20 +67,15 @@ GameDesk::GameDesk(Context& context) : context_(context), receipts_(context.Use<
             token INTEGER NOT NULL,
             route INTEGER NOT NULL,
             created INTEGER NOT NULL,
-            style INTEGER NOT NULL,
-            orientation INTEGER NOT NULL,
-            question_block BLOB NOT NULL,
-            answer_key BLOB NOT NULL,
-            note BLOB NOT NULL,
             once INTEGER NOT NULL,
             clock_started INTEGER,
+            style INTEGER NOT NULL,
+            orientation INTEGER NOT NULL,
+            note BLOB NOT NULL,
+            answer_key BLOB NOT NULL,
+            question_block BLOB NOT NULL,
             PRIMARY KEY (player, game_id)
-        ) WITHOUT ROWID;
-        CREATE INDEX open_games_by_age ON open_games (created);
-        CREATE INDEX open_games_by_player ON open_games (player, created);
-        CREATE INDEX open_games_by_clock ON open_games (clock_started)
-            WHERE clock_started IS NOT NULL;
-        CREATE INDEX open_games_by_note ON open_games (player, route, note) WHERE once)"});
+        ) WITHOUT ROWID;)"});
 }
 
 void GameDesk::AddRoute(GameRoute route, ResultHandler onResult) {
@@ -94,9 +90,10 @@ Dice GameDesk::FreshDice() const {
 
 int GameDesk::Create(Request& request, GameRoute route, const GamePlan& plan, Dice& dice,
                      const GameTerms& terms) {
-    SettleOverdue();
     std::optional<OpenGame> held;
     if (terms.once) {
+        // A game that has run out of time is not handed out again.
+        SettleOverdue();
         held = FindOnce(request.player, route, terms.note);
     }
     if (!held) {
@@ -130,10 +127,19 @@ int GameDesk::Create(Request& request, GameRoute route, const GamePlan& plan, Di
 }
 
 void GameDesk::SettleOverdue() {
-    const std::vector<Row> overdue =
-        context_.Data().All(Select("clock_started IS NOT NULL AND clock_started < ?"),
-                            {context_.Now() - kTimeToUpload});
-    for (const Row& row : overdue) {
+    const Time now = context_.Now();
+    // Another process on the same file may start clocks too, so the table is looked through at
+    // least once a minute even when none of this one's is due.
+    if (now < nextClockScan_ && (!nextDue_ || now <= *nextDue_)) {
+        return;
+    }
+    nextClockScan_ = now + kSweepInterval;
+    nextDue_.reset();
+    for (const Row& row : context_.Data().All(Select("clock_started IS NOT NULL"))) {
+        if (const Time due = row.When(10) + kTimeToUpload; due >= now) {
+            nextDue_ = std::min(nextDue_.value_or(due), due);
+            continue;
+        }
         const OpenGame game{.ticket = {row.Int(0), row.Blob(1)},
                             .player = row.Long(2),
                             .routeId = row.Int(3),
@@ -162,6 +168,8 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
         context_.Data().Run(
             "UPDATE open_games SET clock_started = ? WHERE player = ? AND game_id = ?",
             {context_.Now(), game->player, game->ticket.id});
+        const Time due = context_.Now() + kTimeToUpload;
+        nextDue_ = std::min(nextDue_.value_or(due), due);
     }
     request.reply.U16(static_cast<int>(game->form.style));
     request.reply.U8(static_cast<int>(game->form.orientation));
@@ -245,19 +253,26 @@ std::optional<GameDesk::OpenGame> GameDesk::FindOnce(PlayerId player, GameRoute 
 
 void GameDesk::MakeRoomFor(PlayerId player) {
     Database& data = context_.Data();
-    data.Run(std::string("DELETE FROM open_games WHERE created < ? AND ") + kMayMakeRoom,
-             {context_.Now() - kGameLifetime});
-    const std::string oldest = std::string(
-                                   "DELETE FROM open_games WHERE (player, game_id) IN "
-                                   "(SELECT player, game_id FROM open_games WHERE ") +
-                               kMayMakeRoom;
-    if (data.Number(
-            std::string("SELECT COUNT(*) FROM open_games WHERE player = ? AND ") + kMayMakeRoom,
-            {player}) >= kMostGamesPerPlayer) {
-        data.Run(oldest + " AND player = ? ORDER BY created LIMIT 1)", {player});
-    } else if (data.Number(std::string("SELECT COUNT(*) FROM open_games WHERE ") + kMayMakeRoom) >=
-               kMostGames) {
-        data.Run(oldest + " ORDER BY created LIMIT 1)");
+    const std::string evictable = std::string(" FROM open_games WHERE ") + kMayMakeRoom;
+    if (data.Number("SELECT COUNT(*)" + evictable + " AND player = ?", {player}) >=
+        kMostGamesPerPlayer) {
+        data.Run("DELETE FROM open_games WHERE (player, game_id) IN (SELECT player, game_id" +
+                     evictable + " AND player = ? ORDER BY created LIMIT 1)",
+                 {player});
+    }
+    // The whole table is gone through now and then, rather than kept in order at every game.
+    ++createdSinceSweep_;
+    if (context_.Now() < nextSweep_ && createdSinceSweep_ < kMostGames / 10) {
+        return;
+    }
+    nextSweep_ = context_.Now() + kSweepInterval;
+    createdSinceSweep_ = 0;
+    data.Run("DELETE" + evictable + " AND created < ?", {context_.Now() - kGameLifetime});
+    const std::int64_t excess = data.Number("SELECT COUNT(*)" + evictable) - kMostGames;
+    if (excess > 0) {
+        data.Run("DELETE FROM open_games WHERE (player, game_id) IN (SELECT player, game_id" +
+                     evictable + " ORDER BY created LIMIT ?)",
+                 {excess});
     }
 }
 

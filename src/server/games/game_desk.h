@@ -112,6 +112,13 @@ private:
     ReceiptStore& receipts_;
     /// By fetch id.
     std::map<int, ResultHandler> handlers_;
+    /// When the games that have expired, or that are too many, are next dropped.
+    Time nextSweep_;
+    int createdSinceSweep_ = 0;
+    /// The first moment at which a game of this process's may be overdue, and when the table is
+    /// next looked through for overdue games anyway.
+    std::optional<Time> nextDue_;
+    Time nextClockScan_;
 };
 
 }  // namespace quorvex::server
