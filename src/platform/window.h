@@ -70,6 +70,10 @@ public:
     /// Takes the editor away; it forgets the text.
     virtual void HideEditor() = 0;
     virtual void PlaceCaret(Point point) = 0;
+
+    /// The first screen is there. A window that holds back its first frame until then, so that a
+    /// quick start shows that screen first instead of the start-up panel, paints from now on.
+    virtual void FirstScreenShown() {}
 };
 
 }  // namespace quorvex::platform

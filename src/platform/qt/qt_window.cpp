@@ -1,11 +1,13 @@
 #include "platform/qt/qt_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_editor.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr Colour kMargin{0x14213D};
 /// With more dirty rectangles than this, painting their bounds once is quicker.
 constexpr int kMostSeparateRects = 4;
+/// The longest that the first frame waits for the first screen, after which the start-up panel
+/// shows while the server is slow.
+constexpr std::chrono::milliseconds kLongestFirstFrameWait(100);
 
 }  // namespace
 
@@ -73,6 +78,21 @@ void QtWindow::PlaceCaret(Point point) {
     editor_->PlaceCaret(StageToWindow().map(QPointF(point.x, point.y)).toPoint());
 }
 
+void QtWindow::FirstScreenShown() {
+    if (firstFrame_ != FirstFrame::Painted) {
+        firstFrame_ = FirstFrame::Painted;
+        update();
+    }
+}
+
+bool QtWindow::HoldsFirstFrame() {
+    if (firstFrame_ == FirstFrame::Unasked) {
+        firstFrame_ = FirstFrame::Held;
+        QTimer::singleShot(kLongestFirstFrameWait, this, [this] { FirstScreenShown(); });
+    }
+    return firstFrame_ == FirstFrame::Held;
+}
+
 void QtWindow::Deliver(const std::function<void(WindowContent&)>& input) {
     if (content_ != nullptr) {
         RunFromEventLoop([&] {
@@ -92,6 +112,10 @@ bool QtWindow::event(QEvent* event) {
 }
 
 void QtWindow::paintEvent(QPaintEvent* event) {
+    // A frame of the start-up panel alone would delay the first screen by as long as it takes.
+    if (HoldsFirstFrame()) {
+        return;
+    }
     const double ratio = devicePixelRatio();
     const QTransform toWindow = StageToWindow();
     const QRect stage = toWindow.mapRect(QRectF({0, 0}, stage_)).toRect();

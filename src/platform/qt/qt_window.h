@@ -29,6 +29,7 @@ public:
     void ShowEditor(const EditorRequest& request) override;
     void HideEditor() override;
     void PlaceCaret(Point point) override;
+    void FirstScreenShown() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -46,12 +47,15 @@ private:
     void Deliver(const std::function<void(WindowContent&)>& input);
     Point OnStage(const QMouseEvent& event) const;
     void UpdateCursor(Point point);
+    /// True while the first frame waits for the first screen; starts the wait's limit.
+    bool HoldsFirstFrame();
 
     QSize stage_;
     WindowContent* content_ = nullptr;
     std::unique_ptr<PaintCache> cache_;
     std::unique_ptr<QtEditor> editor_;
     std::optional<Point> pressed_;
+    enum class FirstFrame { Unasked, Held, Painted } firstFrame_ = FirstFrame::Unasked;
 };
 
 }  // namespace quorvex::platform
