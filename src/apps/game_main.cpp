@@ -94,6 +94,7 @@ int Play(const GameOptions& options, char* programPath) {
 
     window.setWindowTitle("Quorvex");
     window.setWindowIcon(platform::ApplicationIcon());
+    window.HoldFirstFrame();
     if (options.fullScreen) {
         window.showFullScreen();
     } else {

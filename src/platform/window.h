@@ -71,8 +71,7 @@ public:
     virtual void HideEditor() = 0;
     virtual void PlaceCaret(Point point) = 0;
 
-    /// The first screen is there. A window that holds back its first frame until then, so that a
-    /// quick start shows that screen first instead of the start-up panel, paints from now on.
+    /// The first screen is there: a window that held back its first frame paints from now on.
     virtual void FirstScreenShown() {}
 };
 

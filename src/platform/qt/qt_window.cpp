@@ -78,19 +78,16 @@ void QtWindow::PlaceCaret(Point point) {
     editor_->PlaceCaret(StageToWindow().map(QPointF(point.x, point.y)).toPoint());
 }
 
-void QtWindow::FirstScreenShown() {
-    if (firstFrame_ != FirstFrame::Painted) {
-        firstFrame_ = FirstFrame::Painted;
-        update();
-    }
+void QtWindow::HoldFirstFrame() {
+    firstFrameHeld_ = true;
+    QTimer::singleShot(kLongestFirstFrameWait, this, [this] { FirstScreenShown(); });
 }
 
-bool QtWindow::HoldsFirstFrame() {
-    if (firstFrame_ == FirstFrame::Unasked) {
-        firstFrame_ = FirstFrame::Held;
-        QTimer::singleShot(kLongestFirstFrameWait, this, [this] { FirstScreenShown(); });
+void QtWindow::FirstScreenShown() {
+    if (firstFrameHeld_) {
+        firstFrameHeld_ = false;
+        update();
     }
-    return firstFrame_ == FirstFrame::Held;
 }
 
 void QtWindow::Deliver(const std::function<void(WindowContent&)>& input) {
@@ -112,8 +109,7 @@ bool QtWindow::event(QEvent* event) {
 }
 
 void QtWindow::paintEvent(QPaintEvent* event) {
-    // A frame of the start-up panel alone would delay the first screen by as long as it takes.
-    if (HoldsFirstFrame()) {
+    if (firstFrameHeld_) {
         return;
     }
     const double ratio = devicePixelRatio();

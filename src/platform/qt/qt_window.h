@@ -21,6 +21,9 @@ public:
 
     /// Takes stage pixels to the widget's coordinates.
     QTransform StageToWindow() const;
+    /// Paints nothing until the first screen is shown, or for a moment at most. A frame of the
+    /// start-up panel alone would delay a quick start's first screen by as long as it takes.
+    void HoldFirstFrame();
 
     Size StageSize() const override;
     Size FullScreenSize() const override;
@@ -47,15 +50,13 @@ private:
     void Deliver(const std::function<void(WindowContent&)>& input);
     Point OnStage(const QMouseEvent& event) const;
     void UpdateCursor(Point point);
-    /// True while the first frame waits for the first screen; starts the wait's limit.
-    bool HoldsFirstFrame();
 
     QSize stage_;
     WindowContent* content_ = nullptr;
     std::unique_ptr<PaintCache> cache_;
     std::unique_ptr<QtEditor> editor_;
     std::optional<Point> pressed_;
-    enum class FirstFrame { Unasked, Held, Painted } firstFrame_ = FirstFrame::Unasked;
+    bool firstFrameHeld_ = false;
 };
 
 }  // namespace quorvex::platform
