@@ -78,8 +78,8 @@ int Play(const GameOptions& options, char* programPath) {
     // The fonts are made ready while the window and the screens are made.
     const std::jthread fonts(platform::LoadFonts);
 
-    // The own server opens its database while the window is made. The game asks for nothing
-    // before the event loop runs.
+    // The own server opens its database while the window and the screens are made and the window
+    // is shown. The game asks for nothing before the event loop runs.
     std::optional<server::ServerThread> ownServer;
     if (!options.server) {
         ownServer.emplace(server::Settings{.dataFolder = options.dataFolder.toStdString(),
@@ -91,18 +91,20 @@ int Play(const GameOptions& options, char* programPath) {
     platform::QtWindow window(StageSize(options));
     ui::Stage stage(window);
     QX game(stage);
-    if (options.server) {
-        cServer::SetLookup(options.server->host.toStdString(), options.server->port);
-    } else {
-        cServer::SetLookup("127.0.0.1", ownServer->Port());
-    }
 
     window.setWindowTitle("Quorvex");
     window.setWindowIcon(platform::ApplicationIcon());
+    window.HoldFirstFrame();
     if (options.fullScreen) {
         window.showFullScreen();
     } else {
         window.show();
+    }
+    // Only now does the game wait for its own server, which a new data folder keeps longest.
+    if (options.server) {
+        cServer::SetLookup(options.server->host.toStdString(), options.server->port);
+    } else {
+        cServer::SetLookup("127.0.0.1", ownServer->Port());
     }
     return QApplication::exec();
 }

@@ -70,6 +70,9 @@ public:
     /// Takes the editor away; it forgets the text.
     virtual void HideEditor() = 0;
     virtual void PlaceCaret(Point point) = 0;
+
+    /// The first screen is there: a window that held back its first frame paints from now on.
+    virtual void FirstScreenShown() {}
 };
 
 }  // namespace quorvex::platform

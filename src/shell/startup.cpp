@@ -170,6 +170,7 @@ void QX::CM_Startup_Finished() {
         Background_App();
         ssMatches_List(SSID::QX_KNOCKOUT);
     }
+    stage_.GetWindow().FirstScreenShown();
 }
 
 void QX::Startup_Comms() {

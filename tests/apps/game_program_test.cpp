@@ -1,9 +1,11 @@
 #include <cctype>
 #include <filesystem>
+#include <functional>
 
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
+#include <QTcpServer>
 #include <gmock/gmock.h>
 
 #include "apps/port_advice.h"
@@ -29,10 +31,11 @@ bool Alike(const QImage& seen, const QImage& expected) {
     return different < 400;
 }
 
-/// Waits until the screen looks like the picture, while the program is running.
-bool ComesToShow(const VirtualDisplay& display, const QImage& expected, QProcess& program) {
+/// Waits until the screen shows it, while the program is running.
+bool ComesToShow(const VirtualDisplay& display, const std::function<bool(const QImage&)>& shows,
+                 QProcess& program) {
     for (const QDeadlineTimer deadline(kPatience); !deadline.hasExpired();) {
-        if (Alike(display.Screen(), expected)) {
+        if (shows(display.Screen())) {
             return true;
         }
         if (program.state() == QProcess::NotRunning || program.waitForFinished(20)) {
@@ -40,6 +43,23 @@ bool ComesToShow(const VirtualDisplay& display, const QImage& expected, QProcess
         }
     }
     return false;
+}
+
+/// Waits until the screen looks like the picture, while the program is running.
+bool ComesToShow(const VirtualDisplay& display, const QImage& expected, QProcess& program) {
+    return ComesToShow(
+        display, [&](const QImage& seen) { return Alike(seen, expected); }, program);
+}
+
+/// Some white text on the screen.
+bool ShowsText(const QImage& seen) {
+    int white = 0;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            white += qGray(seen.pixel(x, y)) > 200;
+        }
+    }
+    return white > 500;
 }
 
 TEST(GameProgram, ReachesHomeInARealWindowAndTakesAClick) {
@@ -66,6 +86,20 @@ TEST(GameProgram, ReachesHomeInARealWindowAndTakesAClick) {
         EXPECT_TRUE(ComesToShow(display, start, game));
         EXPECT_FALSE(std::filesystem::is_empty(folder.Path() / storage));
     }
+}
+
+TEST(GameProgram, ShowsTheStartupPanelWhileItsServerIsSilent) {
+    // It takes the connection and never answers.
+    const QtApplication application;
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const VirtualDisplay display;
+    const ScratchFolder folder;
+    Process game(QUORVEX_GAME_PROGRAM,
+                 {"--server", "127.0.0.1:" + QString::number(silent.serverPort()), "--data-dir",
+                  folder.Path().c_str()},
+                 display.Name());
+    EXPECT_TRUE(ComesToShow(display, ShowsText, game)) << game.readAllStandardError().toStdString();
 }
 
 TEST(GameProgram, AnswersHelpAndVersionWithoutADisplay) {

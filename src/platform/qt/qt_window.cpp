@@ -1,11 +1,13 @@
 #include "platform/qt/qt_window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_editor.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr Colour kMargin{0x14213D};
 /// With more dirty rectangles than this, painting their bounds once is quicker.
 constexpr int kMostSeparateRects = 4;
+/// The longest that the first frame waits for the first screen, after which the start-up panel
+/// shows while the server is slow.
+constexpr std::chrono::milliseconds kLongestFirstFrameWait(100);
 
 }  // namespace
 
@@ -73,6 +78,18 @@ void QtWindow::PlaceCaret(Point point) {
     editor_->PlaceCaret(StageToWindow().map(QPointF(point.x, point.y)).toPoint());
 }
 
+void QtWindow::HoldFirstFrame() {
+    firstFrameHeld_ = true;
+    QTimer::singleShot(kLongestFirstFrameWait, this, [this] { FirstScreenShown(); });
+}
+
+void QtWindow::FirstScreenShown() {
+    if (firstFrameHeld_) {
+        firstFrameHeld_ = false;
+        update();
+    }
+}
+
 void QtWindow::Deliver(const std::function<void(WindowContent&)>& input) {
     if (content_ != nullptr) {
         RunFromEventLoop([&] {
@@ -92,6 +109,9 @@ bool QtWindow::event(QEvent* event) {
 }
 
 void QtWindow::paintEvent(QPaintEvent* event) {
+    if (firstFrameHeld_) {
+        return;
+    }
     const double ratio = devicePixelRatio();
     const QTransform toWindow = StageToWindow();
     const QRect stage = toWindow.mapRect(QRectF({0, 0}, stage_)).toRect();

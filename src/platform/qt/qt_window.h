@@ -21,6 +21,9 @@ public:
 
     /// Takes stage pixels to the widget's coordinates.
     QTransform StageToWindow() const;
+    /// Paints nothing until the first screen is shown, or for a moment at most. A frame of the
+    /// start-up panel alone would delay a quick start's first screen by as long as it takes.
+    void HoldFirstFrame();
 
     Size StageSize() const override;
     Size FullScreenSize() const override;
@@ -29,6 +32,7 @@ public:
     void ShowEditor(const EditorRequest& request) override;
     void HideEditor() override;
     void PlaceCaret(Point point) override;
+    void FirstScreenShown() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<PaintCache> cache_;
     std::unique_ptr<QtEditor> editor_;
     std::optional<Point> pressed_;
+    bool firstFrameHeld_ = false;
 };
 
 }  // namespace quorvex::platform
