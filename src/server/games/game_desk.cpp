@@ -18,6 +18,8 @@ constexpr int kMostGames = 5000;
 /// More than one, since an account may be in use on several devices.
 constexpr int kMostGamesPerPlayer = 8;
 constexpr std::chrono::minutes kSweepInterval{1};
+/// Warm-up samples kept, one for each plan: more than the trainings' and the tracks' together.
+constexpr std::size_t kMostSamples = 256;
 /// Stands before and after the warm-up sample. The game does not look at its value.
 constexpr int kWarmUpMarker = 0;
 
@@ -115,15 +117,24 @@ int GameDesk::Create(Request& request, GameRoute route, const GamePlan& plan, Di
              static_cast<int>(held->form.style), static_cast<int>(held->form.orientation),
              held->questionBlock, held->key, held->note, held->once});
     }
-    // The sample is like the game, so that the hidden pass prepares the tiles that it will need.
-    const Game sample = MakeGame(plan, dice);
-
     const int style = static_cast<int>(held->form.style);
     const int questionCount = AnswerKey::FromStored(held->key).QuestionCount();
     request.reply.U8(questionCount).U16(style).U8(held->ticket.token).Binary(held->ticket.id);
     request.reply.U32(kWarmUpMarker).U16(style).U8(static_cast<int>(held->form.orientation));
-    request.reply.BE(QuestionBlock(sample)).U32(kWarmUpMarker);
+    request.reply.BE(SampleFor(plan, dice)).U32(kWarmUpMarker);
     return RC::OKAY;
+}
+
+const Bytes& GameDesk::SampleFor(const GamePlan& plan, Dice& dice) {
+    if (const auto found = samples_.find(plan); found != samples_.end()) {
+        return found->second;
+    }
+    if (samples_.size() >= kMostSamples) {
+        // Plans of past match rounds are not asked for again; the rest are soon made anew.
+        samples_.clear();
+    }
+    // The sample is like the game, so that the hidden pass prepares the tiles that it will need.
+    return samples_.emplace(plan, QuestionBlock(MakeGame(plan, dice))).first->second;
 }
 
 void GameDesk::SettleOverdue() {
@@ -218,10 +229,26 @@ int GameDesk::Upload(GameRoute route, Request& request) {
 
 std::optional<GameDesk::OpenGame> GameDesk::Find(const Ticket& ticket, PlayerId player,
                                                  GameRoute route) {
-    const std::optional<Row> row = context_.Data().First(
-        Select("player = ? AND game_id = ? AND token = ? AND route = ? AND "
-               "(created >= ? OR clock_started IS NOT NULL)"),
-        {player, ticket.id, ticket.token, route.fetchId, context_.Now() - kGameLifetime});
+    return FirstGame("game_id = ? AND token = ? AND",
+                     {player, ticket.id, ticket.token, route.fetchId, NotExpired()});
+}
+
+std::optional<GameDesk::OpenGame> GameDesk::FindOnce(PlayerId player, GameRoute route,
+                                                     ByteView note) {
+    return FirstGame("note = ? AND once AND", {player, note, route.fetchId, NotExpired()});
+}
+
+Time GameDesk::NotExpired() const {
+    return context_.Now() - kGameLifetime;
+}
+
+std::optional<GameDesk::OpenGame> GameDesk::FirstGame(std::string_view condition,
+                                                      Database::Parameters parameters) {
+    // The statement's text is the same for every call from one place, so it stays prepared.
+    const std::optional<Row> row =
+        context_.Data().First(Select("player = ? AND " + std::string(condition) +
+                                     " route = ? AND (created >= ? OR clock_started IS NOT NULL)"),
+                              parameters);
     if (!row) {
         return std::nullopt;
     }
@@ -237,18 +264,6 @@ std::optional<GameDesk::OpenGame> GameDesk::Find(const Ticket& ticket, PlayerId 
         .once = row->Flag(9),
         .clockStarted = row->IsNull(10) ? std::nullopt : std::optional(row->When(10)),
     };
-}
-
-std::optional<GameDesk::OpenGame> GameDesk::FindOnce(PlayerId player, GameRoute route,
-                                                     ByteView note) {
-    const std::optional<Row> row = context_.Data().First(
-        "SELECT token, game_id FROM open_games WHERE player = ? AND route = ? AND note = ? AND "
-        "once AND (created >= ? OR clock_started IS NOT NULL)",
-        {player, route.fetchId, note, context_.Now() - kGameLifetime});
-    if (!row) {
-        return std::nullopt;
-    }
-    return Find({row->Int(0), row->Blob(1)}, player, route);
 }
 
 void GameDesk::MakeRoomFor(PlayerId player) {
@@ -267,7 +282,7 @@ void GameDesk::MakeRoomFor(PlayerId player) {
     }
     nextSweep_ = context_.Now() + kSweepInterval;
     createdSinceSweep_ = 0;
-    data.Run("DELETE" + evictable + " AND created < ?", {context_.Now() - kGameLifetime});
+    data.Run("DELETE" + evictable + " AND created < ?", {NotExpired()});
     const std::int64_t excess = data.Number("SELECT COUNT(*)" + evictable) - kMostGames;
     if (excess > 0) {
         data.Run("DELETE FROM open_games WHERE (player, game_id) IN (SELECT player, game_id" +

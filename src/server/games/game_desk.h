@@ -4,6 +4,7 @@
 #include <map>
 
 #include "server/command.h"
+#include "server/database.h"
 #include "server/questions/game_plan.h"
 #include "server/questions/marking.h"
 #include "server/wall_clock.h"
@@ -104,6 +105,13 @@ private:
     int Upload(GameRoute route, Request& request);
     std::optional<OpenGame> Find(const Ticket& ticket, PlayerId player, GameRoute route);
     std::optional<OpenGame> FindOnce(PlayerId player, GameRoute route, ByteView note);
+    /// The player's unexpired game of the route that also meets `condition`, which ends with AND
+    /// and whose parameters come between the player and the route.
+    std::optional<OpenGame> FirstGame(std::string_view condition, Database::Parameters parameters);
+    Time NotExpired() const;
+    /// A warm-up sample's question block. It shows nothing of anybody's game, so the players of
+    /// one plan share it, and it is made once rather than at every game handed out.
+    const Bytes& SampleFor(const GamePlan& plan, Dice& dice);
     void MakeRoomFor(PlayerId player);
     void Close(const OpenGame& game);
     int Record(const OpenGame& game, const GameResult& result);
@@ -112,6 +120,7 @@ private:
     ReceiptStore& receipts_;
     /// By fetch id.
     std::map<int, ResultHandler> handlers_;
+    std::map<GamePlan, Bytes> samples_;
     /// When the games that have expired, or that are too many, are next dropped.
     Time nextSweep_;
     int createdSinceSweep_ = 0;

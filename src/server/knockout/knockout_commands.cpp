@@ -202,7 +202,7 @@ public:
         }
         // Somebody who has left the list, or never listed the match, comes back to the same place.
         if (!store_.PlaceOf(match->id, request.player)) {
-            if (std::ssize(store_.Places(match->id)) >= match->rules.maximumPlayers) {
+            if (store_.PlaceCount(match->id) >= match->rules.maximumPlayers) {
                 return RC::FULL;
             }
             store_.AddPlace(match->id, request.player, name);
@@ -310,7 +310,7 @@ public:
         if (!own) {
             return RC::BAD;
         }
-        const Bracket bracket(std::ssize(store_.Places(match->id)), store_.Results(match->id));
+        const Bracket bracket(store_.PlaceCount(match->id), store_.Results(match->id));
         if (!bracket.IsPlaying(own->number)) {
             return RC::BAD;
         }

@@ -161,9 +161,13 @@ std::optional<MatchPlace> KnockoutStore::PlaceOf(std::int64_t match, PlayerId pl
     return row ? std::optional(MatchPlace{row->Int(0), row->Long(1), row->Text(2)}) : std::nullopt;
 }
 
-int KnockoutStore::AddPlace(std::int64_t match, PlayerId player, std::string_view name) {
-    const int number = static_cast<int>(
+int KnockoutStore::PlaceCount(std::int64_t match) {
+    return static_cast<int>(
         database_.Number("SELECT count(*) FROM knockout_places WHERE match = ?", {match}));
+}
+
+int KnockoutStore::AddPlace(std::int64_t match, PlayerId player, std::string_view name) {
+    const int number = PlaceCount(match);
     database_.Run("INSERT INTO knockout_places VALUES (?, ?, ?, ?)", {match, number, player, name});
     return number;
 }

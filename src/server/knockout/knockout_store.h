@@ -86,6 +86,7 @@ public:
     void EndIdleMatches(Time before);
 
     std::vector<MatchPlace> Places(std::int64_t match);
+    int PlaceCount(std::int64_t match);
     std::optional<MatchPlace> PlaceOf(std::int64_t match, PlayerId player);
     /// Gives the new place's number.
     int AddPlace(std::int64_t match, PlayerId player, std::string_view name);

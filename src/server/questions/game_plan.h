@@ -28,7 +28,7 @@ struct Form {
     bool IsSlotBoard() const {
         return style == Style::ClickAndMatch || style == Style::MultipleClick;
     }
-    bool operator==(const Form&) const = default;
+    auto operator<=>(const Form&) const = default;
 };
 
 /// What a game asks about, and how hard.
@@ -39,6 +39,8 @@ struct Syllabus {
     double height = 0;
     /// The share of questions that are on mixed whole numbers instead of the topic.
     double wholeNumberShare = 0;
+
+    auto operator<=>(const Syllabus&) const = default;
 };
 
 /// Everything about a game but its questions. Games made to one plan are equally hard.
@@ -48,6 +50,8 @@ struct GamePlan {
     int questionCount = 0;
     /// Options per question in Multiple Choice.
     int optionCount = 0;
+
+    auto operator<=>(const GamePlan&) const = default;
 };
 
 /// The height for one of the `TID::DIFFICULTY_` values.
