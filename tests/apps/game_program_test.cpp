@@ -1,9 +1,11 @@
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <functional>
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTcpServer>
 #include <gmock/gmock.h>
@@ -51,6 +53,23 @@ bool ComesToShow(const VirtualDisplay& display, const QImage& expected, QProcess
         display, [&](const QImage& seen) { return Alike(seen, expected); }, program);
 }
 
+/// Waits until the screen looks like the picture in the rows of the two components: the slogan
+/// between them changes every few seconds, and a slow start may not come in time for the first.
+bool ComesToShow(const VirtualDisplay& display, const QImage& expected, QProcess& program,
+                 const std::array<const ui::Component*, 2>& rows) {
+    const auto band = [&](const QImage& image) {
+        QImage kept = image.convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&kept);
+        const ui::Rect top = rows[0]->StageArea();
+        const ui::Rect bottom = rows[1]->StageArea();
+        painter.fillRect(QRectF(0, top.Bottom(), kept.width(), bottom.y - top.Bottom()), Qt::black);
+        return kept;
+    };
+    const QImage expectedBands = band(expected);
+    return ComesToShow(
+        display, [&](const QImage& seen) { return Alike(band(seen), expectedBands); }, program);
+}
+
 /// Some white text on the screen.
 bool ShowsText(const QImage& seen) {
     int white = 0;
@@ -67,7 +86,9 @@ TEST(GameProgram, ReachesHomeInARealWindowAndTakesAClick) {
     Journey model;
     ASSERT_TRUE(model.Shows("Welcome!")) << model;
     const QImage home = model.Pixels();
-    const ui::Point startButton = model.FindAll("Start").at(0)->StageArea().Centre();
+    const std::array<const ui::Component*, 2> homeRows{model.FindAll("Welcome!").at(0),
+                                                       model.FindAll("Start").at(0)};
+    const ui::Point startButton = homeRows[1]->StageArea().Centre();
     model.Tap("Start");
     const QImage start = model.Pixels();
 
@@ -81,7 +102,8 @@ TEST(GameProgram, ReachesHomeInARealWindowAndTakesAClick) {
     for (const auto& [options, storage] : runs) {
         Process game(QUORVEX_GAME_PROGRAM,
                      options + QStringList{"--data-dir", folder.Path().c_str()}, display.Name());
-        ASSERT_TRUE(ComesToShow(display, home, game)) << game.readAllStandardError().toStdString();
+        ASSERT_TRUE(ComesToShow(display, home, game, homeRows))
+            << game.readAllStandardError().toStdString();
         display.Click(startButton);
         EXPECT_TRUE(ComesToShow(display, start, game));
         EXPECT_FALSE(std::filesystem::is_empty(folder.Path() / storage));
