@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <system_error>
@@ -202,8 +203,11 @@ bool Database::Transact(const std::function<void()>& work) {
         } catch (...) {
             connection_->database.tryExec("ROLLBACK TO work");
             connection_->database.tryExec("RELEASE work");
+            Undone(workUndos_);
             throw;
         }
+        std::ranges::move(workUndos_, std::back_inserter(groupUndos_));
+        workUndos_.clear();
         return sqlite3_total_changes64(handle) != changesBefore;
     }
     // Taking the write lock first keeps another process from changing what the work has read.
@@ -213,8 +217,10 @@ bool Database::Transact(const std::function<void()>& work) {
         Run("COMMIT");
     } catch (...) {
         connection_->database.tryExec("ROLLBACK");
+        Undone(workUndos_);
         throw;
     }
+    workUndos_.clear();
     return sqlite3_total_changes64(handle) != changesBefore;
 }
 
@@ -231,7 +237,19 @@ void Database::EndGroup() {
         Run("COMMIT");
     } catch (...) {
         connection_->database.tryExec("ROLLBACK");
+        Undone(groupUndos_);
         throw;
+    }
+    groupUndos_.clear();
+}
+
+void Database::OnUndo(std::function<void()> undone) {
+    workUndos_.push_back(std::move(undone));
+}
+
+void Database::Undone(std::vector<std::function<void()>>& undos) {
+    for (const auto& undone : std::exchange(undos, {})) {
+        undone();
     }
 }
 

@@ -92,6 +92,11 @@ public:
     /// Commits the group's work. If that fails, none of it happened, and this throws.
     void EndGroup();
 
+    /// Only inside the work of a `Transact`: `undone` is called if that work is undone after all,
+    /// by its own failure or by the failure of the group that it joined, so that what a store
+    /// keeps in memory can follow the file back.
+    void OnUndo(std::function<void()> undone);
+
     /// Whether a change has been committed that is not yet known to be on the disk.
     bool HasUnflushed() const;
     /// Under `PRAGMA synchronous = OFF` there is never anything to wait for.
@@ -113,9 +118,14 @@ public:
 private:
     struct Connection;
     std::unique_ptr<Connection> connection_;
+    void Undone(std::vector<std::function<void()>>& undos);
+
     bool grouping_ = false;
     /// Whether the group's transaction has begun.
     bool inGroup_ = false;
+    /// What to call if the running work is undone, and if the group's work is.
+    std::vector<std::function<void()>> workUndos_;
+    std::vector<std::function<void()>> groupUndos_;
 };
 
 }  // namespace quorvex::server

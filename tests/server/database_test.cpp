@@ -42,6 +42,26 @@ TEST_F(DatabaseTest, AGroupCommitsItsWorkTogetherAndEachWorkWholeOrNotAtAll) {
     EXPECT_EQ(NotesSeenByOther(), 3);
 }
 
+TEST_F(DatabaseTest, OnlyTheWorkThatIsUndoneHearsOfIt) {
+    std::vector<std::string> undone;
+    const auto work = [&](std::string name, bool fails) {
+        return [this, &undone, name, fails] {
+            data.OnUndo([&undone, name] { undone.push_back(name); });
+            data.Run("INSERT INTO notes VALUES (?)", {name});
+            if (fails) {
+                throw std::runtime_error("the work fails half way");
+            }
+        };
+    };
+    data.Transact(work("alone", false));
+    EXPECT_THROW(data.Transact(work("alone, failed", true)), std::runtime_error);
+    data.BeginGroup();
+    data.Transact(work("grouped", false));
+    EXPECT_THROW(data.Transact(work("grouped, failed", true)), std::runtime_error);
+    data.EndGroup();
+    EXPECT_THAT(undone, ::testing::ElementsAre("alone, failed", "grouped, failed"));
+}
+
 TEST_F(DatabaseTest, AFlushCoversWhatWasCommittedWhenItWasPrepared) {
     data.Flush();
     EXPECT_FALSE(data.HasUnflushed());
