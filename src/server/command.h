@@ -38,6 +38,13 @@ public:
     UnknownPlayer() : std::runtime_error("unknown user id") {}
 };
 
+/// Thrown to turn a sender away for a while, in a way that the game shows at any step of its
+/// start-up, with Try Again. The sender gets the status `BC_RESPONSE_BAD_SNS`.
+class Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Throws `BadRequest` unless the condition holds; `what` names it in the log.
 void Require(bool condition, const char* what);
 

@@ -71,6 +71,10 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
     try {
         job->request.changedData |=
             context_.Data().Transact([&] { outcome = Handle(*job, handler); });
+    } catch (const Refused&) {
+        // Not logged: a refusal is what the limits are for, and one address may send thousands.
+        job->attempt->Finish({.status = G::BC_RESPONSE_BAD_SNS}, false);
+        return;
     } catch (const BadRequest& error) {
         fail(G::BC_RESPONSE_BAD_CD, error);
         return;

@@ -3,6 +3,7 @@
 #include "protocol/command_ids.h"
 #include "server/context.h"
 #include "server/player_store.h"
+#include "server/request_limit.h"
 
 namespace quorvex::server {
 
@@ -10,16 +11,24 @@ namespace {
 
 class TerminalCommands {
 public:
-    explicit TerminalCommands(Context& context) : players_(context.Use<PlayerStore>()) {}
+    explicit TerminalCommands(Context& context)
+        : context_(context), players_(context.Use<PlayerStore>()) {}
 
+    /// Each identity is a row for good, so one address cannot have them without end. The game
+    /// asks for one only while it starts, and shows this refusal with Try Again.
     int AddIdentity(Request& request) {
         SkipBuild(request.data);
+        if (!limit_.Allow(request.address, context_.Now())) {
+            throw Refused("too many temporary identities from one address");
+        }
         request.reply.Binary(players_.Add().userId);
         return RC::OKAY;
     }
 
 private:
+    Context& context_;
     PlayerStore& players_;
+    RequestLimit limit_{kTemporaryIdentitiesAnHour, std::chrono::hours(1)};
 };
 
 }  // namespace

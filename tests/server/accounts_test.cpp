@@ -1,9 +1,13 @@
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "protocol/command_ids.h"
 #include "protocol/digit_shapes.h"
 #include "server/accounts/login_guard.h"
 #include "server/player_store.h"
+#include "server/terminal_commands.h"
 #include "support/account_requests.h"
 #include "support/direct_server.h"
 #include "support/loopback_server.h"
@@ -217,6 +221,13 @@ TEST_F(DeveloperServerAccounts, OfTwoRegistrationsAtOnceOneGetsTheLogin) {
 }
 
 TEST_F(DeveloperServerAccounts, OneAddressMayRegisterTwoHundredAnHour) {
+    const auto finishAll = [this] {
+        for (std::size_t index = 0; index < held.size(); ++index) {
+            if (held[index]) {
+                Release(index);
+            }
+        }
+    };
     for (int pupil = 0; pupil <= 200; ++pupil) {
         Begin(visitor, CID::UR_ADD, Registration{.email = std::to_string(pupil)}.Data());
     }
@@ -224,9 +235,17 @@ TEST_F(DeveloperServerAccounts, OneAddressMayRegisterTwoHundredAnHour) {
     server.peer.address = "192.0.2.1";
     EXPECT_TRUE(Submit(kAnn).Okay());
     server.peer = {};
-    server.Advance(1h);
+    server.Advance(59min);
     Begin(visitor, CID::UR_ADD, kBob.Data());
-    EXPECT_THAT(returnCodes, ElementsAre(12)) << "waits its turn, unrefused";
+    EXPECT_THAT(returnCodes, ElementsAre(12, 12)) << "still within the hour";
+    server.Advance(1min);
+    Begin(visitor, CID::UR_ADD, kBob.Data());
+    EXPECT_THAT(returnCodes, ElementsAre(12, 12)) << "waits its turn, unrefused";
+    finishAll();
+    EXPECT_THAT(returnCodes, SizeIs(203));
+    EXPECT_EQ(returnCodes.back(), 0) << "the registration that waited was kept";
+    EXPECT_EQ(std::ranges::count(returnCodes, 0), 201);
+    EXPECT_TRUE(LogIn(kBob.email, kBob.password).Okay());
 }
 
 TEST_F(ServerAccounts, GuessingAPasswordPausesAfterAFewTriesButNotTheOwnerElsewhere) {
@@ -285,6 +304,97 @@ TEST_F(ServerAccounts, OneAddressMayFailTwoHundredLoginsAnHourOfAnyAccounts) {
     EXPECT_TRUE(LogIn(kAnn.email, kAnn.password).Okay());
 }
 
+TEST_F(ServerAccounts, GuessingTheCurrentPasswordOfAChangeCountsAsLoggingIn) {
+    const Bytes account = Register(kAnn);
+    const auto change = [&](const char* address, const std::string& current) {
+        server.peer.address = address;
+        return server.Call(account, CID::UR_EDIT_PASSWORD, Texts({current, current + "!"}))
+            .returnCode;
+    };
+    for (int guess = 0; guess < 3; ++guess) {
+        server.peer.address = "192.0.2.1";
+        EXPECT_EQ(LogIn(kAnn.email, std::to_string(guess)).returnCode, 50) << guess;
+    }
+    EXPECT_EQ(change("192.0.2.1", "1234"), 50);
+    EXPECT_EQ(change("192.0.2.1", "2345"), 50);
+    EXPECT_EQ(change("192.0.2.1", kAnn.password), 12) << "even the right password";
+    server.peer.address = "192.0.2.1";
+    EXPECT_EQ(LogIn(kAnn.email, kAnn.password).returnCode, 12);
+    EXPECT_EQ(change("192.0.2.2", kAnn.password), 0) << "the owner, elsewhere";
+    server.Advance(30s);
+    EXPECT_EQ(change("192.0.2.1", "3456"), 50);
+    EXPECT_EQ(change("192.0.2.1", "4567"), 12) << "the pause doubles";
+}
+
+TEST_F(ServerAccounts, ARepeatedRegistrationCountsItsTriesAndEndsWithAPasswordChange) {
+    Registration registration = Solved(kAnn);
+    const Bytes account = Submit(registration).data.Binary();
+    Registration guess = registration;
+    for (int tried = 0; tried < 5; ++tried) {
+        guess.password = std::to_string(tried);
+        server.peer.address = "192.0.2.1";
+        EXPECT_EQ(Submit(guess).returnCode, 100) << tried;
+    }
+    EXPECT_EQ(Submit(registration).returnCode, 12) << "even with the right password";
+    server.peer.address = "192.0.2.2";
+    EXPECT_EQ(Submit(registration).data.Binary(), account) << "the owner's lost answer";
+
+    const Bytes login = LogIn(kAnn.email, kAnn.password).data.Binary();
+    ASSERT_TRUE(
+        server.Call(login, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, "green-newt"})).Okay());
+    for (const std::string& password : {kAnn.password, std::string("green-newt")}) {
+        registration.password = password;
+        EXPECT_NE(Submit(registration).returnCode, 0) << password;
+    }
+    EXPECT_EQ(server.Call(account, CID::UT_INTERNET_TEST).status, G::BC_RESPONSE_BAD_IPM);
+}
+
+TEST(LoginGuardMemory, IsBoundedWhateverTheFloodAndAFloodClearsNoPause) {
+    LoginGuard guard;
+    Time now{};
+    const std::string ann = "ann@school.example";
+    for (int guess = 0; guess <= LoginGuard::kFreeTries; ++guess) {
+        EXPECT_TRUE(guard.Allow(ann, "192.0.2.1", now)) << guess;
+        now += LoginGuard::kFirstPause;
+    }
+    EXPECT_FALSE(guard.Allow(ann, "192.0.2.1", now)) << "paused for a minute";
+
+    // Failed logins to unknown e-mails, two from each of very many addresses.
+    const auto flood = [&guard, &now] {
+        for (int address = 0; address < 120'000; ++address) {
+            const std::string from = "10." + std::to_string(address >> 16) + "." +
+                                     std::to_string((address >> 8) & 255) + "." +
+                                     std::to_string(address & 255);
+            for (int login = 0; login < 2; ++login) {
+                guard.Allow(std::to_string(address) + "-" + std::to_string(login) + "@x", from,
+                            now);
+            }
+        }
+        EXPECT_LE(guard.Remembered(), LoginGuard::kMostPairs + LoginGuard::kMostAddresses);
+    };
+    flood();
+    EXPECT_FALSE(guard.Allow(ann, "192.0.2.1", now)) << "still paused";
+    now += 2 * LoginGuard::kFirstPause;
+    flood();
+    EXPECT_TRUE(guard.Allow(ann, "192.0.2.1", now));
+    EXPECT_FALSE(guard.Allow(ann, "192.0.2.1", now + 1min)) << "the pause went on doubling";
+    EXPECT_TRUE(guard.Allow(ann, "192.0.2.2", now)) << "the owner, elsewhere";
+}
+
+TEST(LoginGuardMemory, WhenItRemembersOnlyPausesANewPairWaitsToo) {
+    LoginGuard guard(2, 4);
+    const Time start{};
+    for (int guess = 0; guess < LoginGuard::kFreeTries; ++guess) {
+        EXPECT_TRUE(guard.Allow("ann", "192.0.2.1", start));
+        EXPECT_TRUE(guard.Allow("bob", "192.0.2.1", start + 10s));
+    }
+    EXPECT_FALSE(guard.Allow("cat", "192.0.2.2", start + 29s));
+    EXPECT_TRUE(guard.Allow("cat", "192.0.2.2", start + 30s)) << "once a pause is over";
+    EXPECT_FALSE(guard.Allow("bob", "192.0.2.1", start + 30s)) << "a pause in force is kept";
+    EXPECT_TRUE(guard.Allow("bob", "192.0.2.1", start + 40s));
+    EXPECT_LE(guard.Remembered(), 6U);
+}
+
 TEST_F(DeveloperServerAccounts, OneAddressesHashingDoesNotKeepAnothersWaiting) {
     for (int pupil = 0; pupil < 10; ++pupil) {
         Begin(visitor, CID::UR_ADD, Registration{.email = std::to_string(pupil)}.Data());
@@ -301,11 +411,17 @@ TEST_F(DeveloperServerAccounts, OneAddressesHashingDoesNotKeepAnothersWaiting) {
     EXPECT_THAT(returnCodes, ElementsAre(0, 0));
 }
 
-TEST_F(ServerAccounts, OneAddressesWaitingWorkIsBoundedWithoutRefusingAnother) {
-    const Bytes account = Register(kAnn);
+TEST_F(DeveloperServerAccounts, OneAddressesWaitingWorkIsBoundedWithoutRefusingAnother) {
+    server.peer.address = "192.0.2.9";
+    ASSERT_TRUE(Submit(kAnn).Okay());
+    server.peer = {};
     held.clear();
-    for (int change = 0; change < 203; ++change) {
-        Begin(account, CID::UR_EDIT_PASSWORD, Texts({kAnn.password, std::to_string(change)}));
+    // Each kind of slow work has a limit of its own, which together go beyond the bound.
+    for (int pupil = 0; pupil < 200; ++pupil) {
+        Begin(visitor, CID::UR_ADD, Registration{.email = std::to_string(pupil)}.Data());
+    }
+    for (int login = 0; login < 3; ++login) {
+        Begin(visitor, CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password));
     }
     EXPECT_THAT(held, SizeIs(2));
     EXPECT_THAT(returnCodes, ElementsAre(-G::BC_RESPONSE_ERROR));
@@ -604,6 +720,58 @@ TEST(ServerAccountsOverTcp, GuessesFromOneAddressStopWhileTheOwnerLogsInFromAnot
         guessers[0]->Call(CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password)).returnCode,
         12);
     EXPECT_TRUE(owner.Call(CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password)).Okay());
+}
+
+TEST(ServerAccountsOverTcp, GuessesOfTheCurrentPasswordStopWhileTheOwnerChangesItFromAnother) {
+    test::ServerProcess program;
+    const std::uint16_t port = program.StartListening(0);
+    test::ServerClient owner(port, "127.0.0.1", "127.0.0.2");
+    owner.Introduce();
+    test::Register(owner, kAnn);
+
+    // A device left logged in, whose holder guesses as fast as the replies come.
+    test::ServerClient thief(port);
+    thief.Introduce();
+    thief.userId =
+        thief.Call(CID::UR_LOGIN, test::LoginData(kAnn.email, kAnn.password)).data.Binary();
+    std::map<int, int> answers;
+    for (int guess = 0; guess < 20; ++guess) {
+        const std::string password = std::to_string(1000 + guess);
+        ++answers[thief.Call(CID::UR_EDIT_PASSWORD, Texts({password, "mine-now"})).returnCode];
+    }
+    EXPECT_EQ(answers, (std::map<int, int>{{12, 15}, {50, 5}}));
+    EXPECT_EQ(thief.Call(CID::UR_EDIT_PASSWORD, Texts({kAnn.password, "mine-now"})).returnCode, 12);
+
+    EXPECT_TRUE(owner.Call(CID::UR_EDIT_PASSWORD, Texts({kAnn.password, "green-newt"})).Okay());
+    EXPECT_EQ(thief.Call(CID::UT_INTERNET_TEST).status, G::BC_RESPONSE_BAD_IPM);
+}
+
+TEST(ServerAccountsOverTcp, OneAddressGetsSoManyIdentitiesAnHourAndAnotherStillGetsItsOwn) {
+    test::ServerProcess program;
+    const std::uint16_t port = program.StartListening(0);
+    test::ServerClient school(port);
+    school.Introduce();
+    const Bytes request =
+        school.CommandEnvelope(CID::UT_ADD, ElementWriter().U8(10).U8(0).U8(0).Close());
+    Bytes requests;
+    for (int pupil = 1; pupil < kTemporaryIdentitiesAnHour; ++pupil) {
+        AppendBytes(requests, request);
+    }
+    ASSERT_TRUE(school.Send(requests));
+    std::set<Bytes> identities;
+    for (int pupil = 1; pupil < kTemporaryIdentitiesAnHour; ++pupil) {
+        CommandReply reply = school.ReceiveReplyTo(CID::UT_ADD);
+        ASSERT_TRUE(reply.Okay()) << pupil;
+        identities.insert(reply.data.Binary());
+    }
+    EXPECT_THAT(identities, SizeIs(kTemporaryIdentitiesAnHour - 1));
+
+    ASSERT_TRUE(school.Send(request));
+    EXPECT_EQ(school.Receive().status, G::BC_RESPONSE_BAD_SNS) << "the server is not started";
+    test::ServerClient other(port, "127.0.0.1", "127.0.0.2");
+    other.Introduce();
+    EXPECT_TRUE(other.Call(CID::UT_INTERNET_TEST).Okay());
+    EXPECT_TRUE(school.Call(CID::UT_INTERNET_TEST).Okay()) << "and its identities work";
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ public:
     explicit AccountCommands(Context& context)
         : context_(context),
           accounts_(context.Use<AccountStore>()),
-          players_(context.Use<PlayerStore>()) {}
+          players_(context.Use<PlayerStore>()),
+          guard_(context.Use<LoginGuard>()) {}
 
     /// A refused try is answered without hashing, so that guessing costs other players nothing.
     int LogIn(Request& request) {
@@ -82,19 +83,25 @@ public:
         return RC::OKAY;
     }
 
+    /// The current password is guessed no faster than at the login: the device may be a thief's.
     int EditPassword(Request& request) {
         const std::string current = ReadField(request.data);
         const std::string replacement = ReadNewPassword(request.data);
-        const auto hashes = accounts_.Find(request.player).value().passwordHashes;
+        const Account account = accounts_.Find(request.player).value();
+        const std::string login = LoginOf(account.details.email);
+        if (!guard_.Allow(login, request.address, context_.Now())) {
+            return RC::REQUEST_LIMIT;
+        }
         return request.Later(
-            [current, replacement, hashes] {
+            [current, replacement, hashes = account.passwordHashes] {
                 const Match match = MatchPassword(current, hashes);
                 return PasswordChange{match, match ? HashPassword(replacement) : ""};
             },
-            [this](Request& later, const PasswordChange& change) {
+            [this, login](Request& later, const PasswordChange& change) {
                 if (!Opened(later.player, change.current)) {
                     return RC::UR_UPDATE_PASSWORD_OLD_PASSWORD_MISMATCH;
                 }
+                guard_.Opened(login, later.address);
                 accounts_.SetPassword(later.player, change.newHash);
                 players_.WithdrawLogins(later.player, later.userId);
                 return RC::OKAY;
@@ -182,7 +189,7 @@ private:
     Context& context_;
     AccountStore& accounts_;
     PlayerStore& players_;
-    LoginGuard guard_;
+    LoginGuard& guard_;
     RequestLimit temporaryPasswordLimit_{kTemporaryPasswordsAnHour, std::chrono::hours(1)};
 };
 

@@ -93,7 +93,8 @@ void AccountStore::SetPreferences(PlayerId player, int preferences) {
 
 void AccountStore::SetPassword(PlayerId player, const std::string& hash) {
     context_.Data().Run(R"(
-        UPDATE accounts SET password_hash = ?, temporary_hash = NULL, temporary_sent = NULL
+        UPDATE accounts
+        SET password_hash = ?, temporary_hash = NULL, temporary_sent = NULL, registration_key = X''
         WHERE player = ?)",
                         {hash, player});
 }

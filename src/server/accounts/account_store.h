@@ -56,7 +56,8 @@ public:
     void SetDetails(PlayerId player, const Details& details);
     void SetTeacherEmail(PlayerId player, const std::string& email);
     void SetPreferences(PlayerId player, int preferences);
-    /// Ends a temporary password too.
+    /// Ends a temporary password too, and the registration's key: a repeat of the registration
+    /// would otherwise learn the id that the change withdrew.
     void SetPassword(PlayerId player, const std::string& hash);
     void SetTemporaryPassword(PlayerId player, const std::string& hash);
 

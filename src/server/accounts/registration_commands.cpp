@@ -9,6 +9,7 @@
 #include "server/accounts/account_commands.h"
 #include "server/accounts/account_store.h"
 #include "server/accounts/fields.h"
+#include "server/accounts/login_guard.h"
 #include "server/accounts/outbox.h"
 #include "server/accounts/passwords.h"
 #include "server/accounts/security_code_store.h"
@@ -103,7 +104,8 @@ public:
     explicit RegistrationCommands(Context& context)
         : context_(context),
           accounts_(context.Use<AccountStore>()),
-          codes_(context.Use<SecurityCodeStore>()) {}
+          codes_(context.Use<SecurityCodeStore>()),
+          guard_(context.Use<LoginGuard>()) {}
 
     int DrawSecurityCode(Request& request) {
         Require(request.data.U8() == TID::QX_NUMBER_IMAGE_48x70, "the 48 x 70 glyph set");
@@ -167,19 +169,30 @@ private:
         return RC::OKAY;
     }
 
-    /// The first answer got lost. The repeat gets the account's id only with its password.
-    static int Repeat(Request& request, const Application& application, const Account& account) {
+    /// The first answer got lost. The repeat gets the account's id only with its password, which
+    /// is guessed no faster than at the login.
+    int Repeat(Request& request, const Application& application, const Account& account) {
+        const std::string login = LoginOf(account.details.email);
+        if (!guard_.Allow(login, request.address, context_.Now())) {
+            return RC::REQUEST_LIMIT;
+        }
         return request.Later(
             std::bind_front(MatchPassword, application.password, account.passwordHashes),
-            [userId = account.userId](Request& later, const std::optional<std::string>& match) {
+            [this, login, userId = account.userId](Request& later,
+                                                   const std::optional<std::string>& match) {
+                if (!match) {
+                    return RC::UR_ADD_EMAILLOGIN_ALREADY_EXISTS;
+                }
+                guard_.Opened(login, later.address);
                 later.reply.Binary(userId);
-                return match ? RC::OKAY : RC::UR_ADD_EMAILLOGIN_ALREADY_EXISTS;
+                return RC::OKAY;
             });
     }
 
     Context& context_;
     AccountStore& accounts_;
     SecurityCodeStore& codes_;
+    LoginGuard& guard_;
     RequestLimit limit_{kRegistrationsAnHour, std::chrono::hours(1)};
 };
 
