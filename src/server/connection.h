@@ -25,6 +25,7 @@ public:
 
     /// When the last whole request came: a trickle of bytes does not keep a connection alive.
     Clock::time_point LastActive() const { return lastActive_; }
+    const std::string& Address() const { return peer_.address; }
     void Abort();
 
 private:

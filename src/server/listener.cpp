@@ -1,7 +1,9 @@
 #include "server/listener.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <QNetworkProxy>
@@ -57,20 +59,38 @@ void Listener::Listen() {
 
 void Listener::Accept() {
     while (QTcpSocket* accepted = socket_.nextPendingConnection()) {
-        MakeRoom();
         auto connection = std::make_unique<Connection>(*accepted, core_, ++accepted_, socket_);
+        MakeRoom(connection->Address());
         connections_.emplace_back(connection.release());
     }
 }
 
-void Listener::MakeRoom() {
+void Listener::MakeRoom(const std::string& address) {
     connections_.remove(nullptr);
-    if (!connections_.empty() && connections_.size() >= listenSettings_.connectionLimit) {
-        const auto longestIdle = std::ranges::min_element(
-            connections_, {}, [](const auto& connection) { return connection->LastActive(); });
-        (*longestIdle)->Abort();
-        connections_.erase(longestIdle);
+    if (connections_.empty() || connections_.size() < listenSettings_.connectionLimit) {
+        return;
     }
+    // A newcomer gives up the longest idle connection of its own address, so that one address
+    // never takes another's. From an address that holds none, it takes one of the address that
+    // holds the most.
+    std::map<std::string, int> held;
+    for (const auto& connection : connections_) {
+        ++held[connection->Address()];
+    }
+    const std::string& giver =
+        held.contains(address)
+            ? address
+            : std::ranges::max_element(held, {}, &decltype(held)::value_type::second)->first;
+    auto longestIdle = connections_.end();
+    for (auto connection = connections_.begin(); connection != connections_.end(); ++connection) {
+        if ((*connection)->Address() == giver &&
+            (longestIdle == connections_.end() ||
+             (*connection)->LastActive() < (*longestIdle)->LastActive())) {
+            longestIdle = connection;
+        }
+    }
+    (*longestIdle)->Abort();
+    connections_.erase(longestIdle);
 }
 
 void Listener::CloseIdle() {

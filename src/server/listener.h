@@ -26,7 +26,7 @@ public:
 private:
     void Listen();
     void Accept();
-    void MakeRoom();
+    void MakeRoom(const std::string& address);
     void CloseIdle();
     void RunOn(QThreadPool& pool, std::function<void()> work, std::function<void()> then);
 

@@ -1,8 +1,11 @@
 #include <csignal>
+#include <memory>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "protocol/command_ids.h"
+#include "protocol/element_writer.h"
 #include "support/loopback_server.h"
 #include "support/server_client.h"
 #include "support/server_process.h"
@@ -79,6 +82,21 @@ TEST_F(ServerProgram, RefusesADamagedDatabaseAndLeavesItAsItWas) {
                     MatchesRegex("quorvex-server: cannot use the database [^\n]*\n"));
         EXPECT_EQ(test::ReadFile(database), damaged);
     }
+}
+
+TEST_F(ServerProgram, OneAddressThatOpensManyConnectionsClosesOnlyItsOwn) {
+    const std::uint16_t port = StartListening(0);
+    test::ServerClient player(port, "127.0.0.1", "127.0.0.2");
+    player.Introduce();
+    const Bytes verify =
+        WriteRequestEnvelope(G::BC_REQUEST_VERIFY, ElementWriter().MyString("QxHail1").Close());
+    std::vector<std::unique_ptr<test::ServerClient>> flood;
+    for (int connection = 0; connection < 950; ++connection) {
+        flood.push_back(std::make_unique<test::ServerClient>(port));
+    }
+    ASSERT_TRUE(flood.back()->Send(verify));
+    EXPECT_EQ(flood.back()->Receive().status, G::BC_RESPONSE_OKAY);
+    EXPECT_TRUE(player.Call(CID::UT_INTERNET_TEST).Okay()) << "the idle player was left alone";
 }
 
 }  // namespace
