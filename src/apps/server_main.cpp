@@ -2,9 +2,13 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -58,6 +62,50 @@ std::pair<Settings, ListenSettings> ParseCommandLine() {
             ParseEndpoint(parser.value(listen))};
 }
 
+/// The machine's addresses of one family on which the players' games can reach it.
+std::vector<std::string> ReachableAddresses(bool version4) {
+    std::vector<std::string> addresses;
+    for (const QNetworkInterface& network : QNetworkInterface::allInterfaces()) {
+        const auto flags = network.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) ||
+            !flags.testFlag(QNetworkInterface::IsRunning) ||
+            flags.testFlag(QNetworkInterface::IsLoopBack)) {
+            continue;
+        }
+        for (const QNetworkAddressEntry& entry : network.addressEntries()) {
+            const QHostAddress address = entry.ip();
+            // A link-local address of version 6 needs the name of the sender's own network too.
+            const bool usable = version4 ? address.protocol() == QAbstractSocket::IPv4Protocol
+                                         : address.protocol() == QAbstractSocket::IPv6Protocol &&
+                                               !address.isLinkLocal();
+            if (usable && !address.isLoopback()) {
+                addresses.push_back(address.toString().toStdString());
+            }
+        }
+    }
+    return addresses;
+}
+
+/// "0.0.0.0:4430" is not what the players type: each address of the machine is.
+void TellWhatToType(const std::string& listening, std::uint16_t port) {
+    const QHostAddress any(QString::fromStdString(listening));
+    if (any != QHostAddress::AnyIPv4 && any != QHostAddress::AnyIPv6) {
+        return;
+    }
+    const bool version4 = any == QHostAddress::AnyIPv4;
+    const std::vector<std::string> addresses = ReachableAddresses(version4);
+    for (const std::string& address : addresses) {
+        std::cout << "players connect with: quorvex --server " << EndpointText(address, port)
+                  << '\n';
+    }
+    if (addresses.empty()) {
+        const std::string own = version4 ? "127.0.0.1" : "::1";
+        std::cout << "no network address: only this machine connects, with quorvex --server "
+                  << EndpointText(own, port) << '\n';
+    }
+    std::cout << std::flush;
+}
+
 void ServeUntilSignalled(int argc, char* argv[]) {
     // Blocked before any thread starts, so that they reach this one alone.
     sigset_t endSignals;
@@ -76,6 +124,7 @@ void ServeUntilSignalled(int argc, char* argv[]) {
     const ServerThread server(settings, listenSettings);
     std::cout << "listening on " << EndpointText(listenSettings.address, server.Port())
               << std::endl;
+    TellWhatToType(listenSettings.address, server.Port());
 
     int received = 0;
     sigwait(&endSignals, &received);

@@ -99,5 +99,40 @@ TEST_F(ServerProgram, OneAddressThatOpensManyConnectionsClosesOnlyItsOwn) {
     EXPECT_TRUE(player.Call(CID::UT_INTERNET_TEST).Okay()) << "the idle player was left alone";
 }
 
+TEST_F(ServerProgram, ListeningOnEveryAddressNamesEachThatThePlayersCanType) {
+    Start({"--listen", "0.0.0.0:0"});
+    ASSERT_TRUE(process.waitForReadyRead());
+    const std::string first = process.readLine().toStdString();
+    ASSERT_THAT(first, MatchesRegex("listening on 0\\.0\\.0\\.0:[0-9]+\n"));
+    const std::string port =
+        first.substr(first.rfind(':') + 1, first.size() - first.rfind(':') - 2);
+    while (!process.canReadLine()) {
+        ASSERT_TRUE(process.waitForReadyRead());
+    }
+    int named = 0;
+    while (process.canReadLine()) {
+        const std::string line = process.readLine().toStdString();
+        if (line.starts_with("no network address")) {
+            EXPECT_EQ(line,
+                      "no network address: only this machine connects, with quorvex --server "
+                      "127.0.0.1:" +
+                          port + "\n");
+            continue;
+        }
+        ASSERT_THAT(line,
+                    MatchesRegex("players connect with: quorvex --server [0-9.]+:" + port + "\n"))
+            << line;
+        const std::string address =
+            line.substr(line.rfind(' ') + 1, line.rfind(':') - line.rfind(' ') - 1);
+        EXPECT_THAT(address, testing::Not(testing::StartsWith("127."))) << "not from elsewhere";
+        test::ServerClient client(std::stoi(port), address);
+        EXPECT_TRUE(client.Send(WriteRequestEnvelope(G::BC_REQUEST_VERIFY,
+                                                     ElementWriter().MyString("QxHail1").Close())));
+        EXPECT_EQ(client.Receive().status, G::BC_RESPONSE_OKAY) << address;
+        ++named;
+    }
+    EXPECT_GT(named, 0) << "on this machine, which has a network";
+}
+
 }  // namespace
 }  // namespace quorvex::server
