@@ -2,8 +2,13 @@
 
 #include "link/account_commands.h"
 #include "link/server_address.h"
+#include "protocol/command_ids.h"
+#include "protocol/element_writer.h"
+#include "server/terminal_commands.h"
 #include "support/journey.h"
 #include "support/scratch_folder.h"
+#include "support/server_client.h"
+#include "support/server_process.h"
 
 namespace quorvex::test {
 namespace {
@@ -76,6 +81,39 @@ TEST(Startup, TryAgainRecoversOnceTheServerIsUp) {
                 ElementsAre("Restarting", "Attempting to connect", "to our servers..."));
     game.ReleaseReplies();
     EXPECT_TRUE(game.Shows("Welcome!")) << game;
+}
+
+TEST(Startup, AnAddressThatHasHadItsIdentitiesForTheHourMayTryAgainLater) {
+    ServerProcess program;
+    const std::uint16_t port = program.StartListening(0);
+    ServerClient others(port);
+    others.Introduce();
+    const Bytes request =
+        others.CommandEnvelope(CID::UT_ADD, ElementWriter().U8(10).U8(0).U8(0).Close());
+    Bytes requests;
+    for (int identity = 1; identity < server::kTemporaryIdentitiesAnHour; ++identity) {
+        AppendBytes(requests, request);
+    }
+    ASSERT_TRUE(others.Send(requests));
+    for (int identity = 1; identity < server::kTemporaryIdentitiesAnHour; ++identity) {
+        ASSERT_TRUE(others.ReceiveReplyTo(CID::UT_ADD).Okay());
+    }
+
+    Journey game({.serverPort = port});
+    EXPECT_THAT(game.Texts(),
+                ElementsAre("Server not Started!", "Cannot connect to Server!", "Try Again"));
+    game.Tap("Try Again");
+    game.Advance(kTryAgainPause);
+    EXPECT_TRUE(game.Shows("Server not Started!")) << "still within the hour " << game;
+
+    // A new start of the server knows of no identities given out before.
+    program.process.kill();
+    program.process.waitForFinished();
+    game.AwaitHangUp();
+    ASSERT_EQ(program.StartListening(port), port);
+    game.Tap("Try Again");
+    game.Advance(kTryAgainPause);
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Welcome!", "Start"})) << game;
 }
 
 TEST(Startup, HomeComesBackAfterTheConnectionWasLostOnHome) {
