@@ -5,6 +5,7 @@
 #include "foundation/after_layout.h"
 #include "game/glyphs.h"
 #include "game/question_log.h"
+#include "ui/stage.h"
 
 namespace quorvex {
 
@@ -18,6 +19,7 @@ void Board::Setup(BoardSetup setup) {
     setup_ = std::move(setup);
     running_ = true;
     g_nQuestionNumber_FakeStart = 0;
+    questionPending_ = true;
     SetVisible(false);
     if (!WarmingUp()) {
         cNI_Digits::Clear();
@@ -73,11 +75,20 @@ void Board::FinishWarmUp() {
 
 bool Board::Present() {
     const bool first = !std::exchange(playing_, true);
+    // A board laid out again for the same question keeps the moment when it appeared.
+    if (std::exchange(questionPending_, false)) {
+        tapsBeforeQuestion_ = GetStage() != nullptr ? GetStage()->TapCount() : 0;
+    }
     if (first && setup_.cbStartTimer) {
         Guard(traits_.CN, traits_.startTimer.F, traits_.startTimer.point, setup_.cbStartTimer);
     }
     SetVisible(Running());
     return first && Running();
+}
+
+bool Board::TapSawQuestion() const {
+    const ui::Stage* stage = GetStage();
+    return stage == nullptr || stage->DoubleClickStart() > tapsBeforeQuestion_;
 }
 
 void Board::ArmSimulation() {
@@ -90,6 +101,7 @@ void Board::Answer(const std::string& step) {
     if (!Playing()) {
         return;
     }
+    questionPending_ = true;
     if (!setup_.cbAnswerClick) {
         cF::Null(traits_.CN, traits_.clickOperation, 10, traits_.clickCallback);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -87,6 +88,10 @@ protected:
     void FinishWarmUp();
     /// Shows the board. The first time in a run it starts the stopwatch too, and returns true.
     bool Present();
+    /// Whether the tap being delivered was aimed at the question on view. The second press of a
+    /// habitual double click whose first press came before the question appeared was not: the
+    /// player never saw it, so it answers nothing.
+    bool TapSawQuestion() const;
     void ArmSimulation();
     void Answer(const std::string& step);
 
@@ -96,6 +101,10 @@ private:
     bool running_ = false;
     bool playing_ = false;
     int g_nQuestionNumber_FakeStart = 0;
+    /// Until the next question is presented after an answer, or the first after `Setup`.
+    bool questionPending_ = true;
+    /// The stage's tap count when the question on view appeared.
+    std::uint64_t tapsBeforeQuestion_ = 0;
     Lifetime run_;
     cInterval g_oIntervalSim;
 };

@@ -34,7 +34,11 @@ QX_GQ_Element& TileBoard::Tile(Row row, int slot) const {
 void TileBoard::OnClick(Row row, const std::function<void(int slot)>& handler) {
     int slot = 0;
     for (QX_GQ_Element* tile : Tiles(row)) {
-        tile->OnTap([handler, slot = slot++] { handler(slot); });
+        tile->OnTap([this, handler, slot = slot++] {
+            if (TapSawQuestion()) {
+                handler(slot);
+            }
+        });
     }
 }
 

@@ -17,7 +17,11 @@ QX_GQ_Game_TrueOrFalse::QX_GQ_Game_TrueOrFalse()
 
     for (const bool verdict : {true, false}) {
         Tile(verdict).SetBackgroundType_BottomElement();
-        Tile(verdict).OnTap([this, verdict] { AnswerClick(verdict); });
+        Tile(verdict).OnTap([this, verdict] {
+            if (TapSawQuestion()) {
+                AnswerClick(verdict);
+            }
+        });
     }
 }
 

@@ -45,8 +45,10 @@ public:
     virtual void Resized() = 0;
     virtual void Paint(Painter& painter, const Rect& dirty) = 0;
     virtual bool Tappable(Point point) const = 0;
-    /// A finger or the mouse button went down at one point and came up at the other.
-    virtual void Tap(Point pressed, Point released) = 0;
+    /// A finger or the mouse button went down at one point and came up at the other. `repeated`
+    /// tells that it went down where the one before went down, within the device's double-click
+    /// interval: the second press of a double click, which a player may make by habit.
+    virtual void Tap(Point pressed, Point released, bool repeated) = 0;
 
     virtual void TextEdited(const std::string& text) = 0;
     virtual void EnterPressed() = 0;

@@ -224,8 +224,12 @@ bool Stage::Tappable(Point point) const {
     return false;
 }
 
-void Stage::Tap(Point pressed, Point released) {
+void Stage::Tap(Point pressed, Point released, bool repeated) {
     Settle();
+    if (!repeated) {
+        doubleClickStart_ = tapCount_ + 1;
+    }
+    ++tapCount_;
     const Component* pressedOn = HitTest(pressed);
     std::vector<Handle> path;
     for (const Component* hit = HitTest(released); hit != nullptr; hit = hit->Parent()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,11 +55,19 @@ public:
     /// The topmost component that takes a tap there, or null.
     Component* HitTest(Point point) const;
 
+    /// Counts the taps delivered so far, the one being delivered included.
+    std::uint64_t TapCount() const { return tapCount_; }
+    /// The count of the first tap of the habitual double click that the latest tap belongs to:
+    /// a tap that repeats the one before it shares that one's. Any other tap has its own count.
+    /// A tap handler that shows something new can tell by it whether a second press was aimed at
+    /// what it showed, or at what was there before.
+    std::uint64_t DoubleClickStart() const { return doubleClickStart_; }
+
     void Settle() override;
     void Resized() override;
     void Paint(platform::Painter& painter, const Rect& dirty) override;
     bool Tappable(Point point) const override;
-    void Tap(Point pressed, Point released) override;
+    void Tap(Point pressed, Point released, bool repeated) override;
     void TextEdited(const std::string& text) override;
     void EnterPressed() override;
     void TabPressed(bool backward) override;
@@ -93,6 +102,8 @@ private:
     Handle editing_;
     std::optional<Point> caretRequest_;
     std::vector<Item> items_;
+    std::uint64_t tapCount_ = 0;
+    std::uint64_t doubleClickStart_ = 0;
     std::function<void()> uncaughtHandler_;
     std::function<void()> resizeHandler_;
     bool stale_ = false;

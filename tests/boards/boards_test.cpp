@@ -121,6 +121,47 @@ TEST_F(Boards, TrueOrFalseShowsOneStatementAfterAnother) {
     EXPECT_THAT(uploads, ElementsAre(AnswersBlock(3, "101")));
 }
 
+ui::Point Centre(const ui::Component& component) {
+    return component.StageArea().Centre();
+}
+
+TEST_F(Boards, AHabitualDoubleClickAnswersOnlyTheQuestionThatWasOnView) {
+    // The second press lands where the next question has appeared, and the player never saw it.
+    // Taps a second apart are meant, and answer one question each.
+    const auto tile = [this](int style, int slot) -> const ui::Component& {
+        return style == kStatements ? statements.Tile(false)
+               : style == kChoice   ? choice.Tile(Row::Bottom, slot)
+                                    : click.Tile(Row::Bottom, slot);
+    };
+    for (const auto& [style, answers] :
+         {std::pair(kStatements, "000"), {kChoice, "000"}, {kClick, "ABC"}}) {
+        for (const bool finger : {false, true}) {
+            SCOPED_TRACE(testing::Message() << style << (finger ? " by finger" : " by mouse"));
+            application.calls.clear();
+            Play(style, PlainGame(style));
+            const ui::Point first = Centre(tile(style, 0));
+            finger ? window.DoubleTouch(first) : window.DoubleTap(first);
+            EXPECT_EQ(application.Count(kNextQuestion), 2);
+
+            for (const int slot : {1, 2}) {
+                window.TapsApart({Centre(tile(style, style == kClick ? slot : 0))}, 1000);
+            }
+            EXPECT_THAT(std::exchange(uploads, {}), ElementsAre(AnswersBlock(3, answers)));
+        }
+    }
+}
+
+TEST_F(Boards, ClickAndMatchTakesQuickTapsOnTwoTilesAsOnePair) {
+    Play(kMatch, PlainGame(kMatch));
+    window.DoubleTap(Centre(match.Tile(Row::Top, 2)));
+    EXPECT_EQ(match.Tile(Row::Top, 2).TileColour(), kSelectedColour);
+    window.TapsApart({Centre(match.Tile(Row::Bottom, 0)), Centre(match.Tile(Row::Top, 0)),
+                      Centre(match.Tile(Row::Bottom, 1)), Centre(match.Tile(Row::Top, 1)),
+                      Centre(match.Tile(Row::Bottom, 2))},
+                     80);
+    EXPECT_THAT(uploads, ElementsAre(AnswersBlock(3, "ABBCCA")));
+}
+
 TEST_F(Boards, TheWarmUpIsUnseenAndTheRealGameStartsOnce) {
     for (const int style : kStyles) {
         SCOPED_TRACE(style);

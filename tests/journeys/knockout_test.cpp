@@ -486,10 +486,13 @@ TEST(Knockout, WhatComesTooLateOrTwiceIsDropped) {
     game.Settle();
     EXPECT_EQ(Sent(game, CID::QX_KNOCKOUT_GQ_CREATE), 1U);
     PlayGame(game);
+    // All join before Ben plays: two results of two players would be a decided final.
     for (const auto& classmate : classmates) {
         if (classmate != classmates[0]) {
             ASSERT_EQ(classmate->Join(code), RC::OKAY);
         }
+    }
+    for (const auto& classmate : classmates) {
         classmate->Play(code, 2);
     }
     game.Advance(kPoll);

@@ -384,6 +384,46 @@ TEST_F(KnockoutCommandsTest, JoiningRefusesBadCodesFullAndEndedMatchesButRestore
     EXPECT_THAT(List(players.at(1)).codes, IsEmpty());
 }
 
+TEST_F(KnockoutCommandsTest, ADecidedFinalStaysDecidedAndOnlyItsOwnPlayersGetBackIn) {
+    // Three of five places, played to a final: P2 is out in round 0, P1 loses the final to P0.
+    const std::string code = Gather(0, 3);
+    for (const auto& [number, rightCount] : {std::pair(0, 5), {1, 4}, {2, 1}, {0, 5}, {1, 2}}) {
+        ASSERT_EQ(Play(players.at(number), code, rightCount).returnCode, RC::OKAY) << number;
+    }
+    const auto statuses = [&] {
+        std::vector<int> seen;
+        for (const Bytes& player : players) {
+            seen.push_back(StandingOf(player, code).status);
+        }
+        return seen;
+    };
+    const std::vector<int> decided = statuses();
+    ASSERT_EQ(decided, (std::vector{G::DBM_STATUS_WAITING, G::DBM_STATUS_OUT, G::DBM_STATUS_OUT}));
+    const MatchReply before = State(players.at(0), code);
+
+    // A newcomer is told that the match is full, and nothing that anybody sees moves.
+    EXPECT_EQ(Join(server.NewRegisteredPlayer(), code).returnCode, RC::FULL);
+    EXPECT_EQ(statuses(), decided);
+    const MatchReply after = State(players.at(0), code);
+    EXPECT_EQ(std::tuple(after.names, after.counter, after.results),
+              std::tuple(before.names, before.counter, before.results));
+
+    // Its own players, the loser after Remove All included, come back to their places.
+    EXPECT_TRUE(server.Call(players.at(1), CID::QX_KNOCKOUT_REMOVE_ALL).Okay());
+    for (const Bytes& player : players) {
+        EXPECT_TRUE(Join(player, code).Okay());
+    }
+    EXPECT_EQ(StandingOf(players.at(1), code).number, 1);
+    EXPECT_EQ(statuses(), decided);
+
+    // Before its final is decided, a match with room still takes a newcomer.
+    const std::string open = Gather(0, 3);
+    for (const auto& [number, rightCount] : {std::pair(0, 5), {1, 4}, {2, 1}, {0, 5}}) {
+        ASSERT_EQ(Play(players.at(number), open, rightCount).returnCode, RC::OKAY) << number;
+    }
+    EXPECT_TRUE(Join(server.NewRegisteredPlayer(), open).Okay());
+}
+
 TEST_F(KnockoutCommandsTest, ListsHoldTheLatestEightAndIgnoreHidesOne) {
     const Bytes ann = server.NewRegisteredPlayer();
     std::vector<std::string> codes;

@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+#include <QtTest/qtesttouch.h>
 #include <gtest/gtest.h>
 
 #include "platform/qt/fonts.h"
@@ -88,9 +89,12 @@ void TestWindow::Settle() {
     } while (clock_.RunPosted());
 }
 
+QPoint TestWindow::InWindow(ui::Point point) const {
+    return Window().StageToWindow().map(QPointF(point.x, point.y)).toPoint();
+}
+
 void TestWindow::Tap(ui::Point point) {
-    const QPoint inWindow = Window().StageToWindow().map(QPointF(point.x, point.y)).toPoint();
-    QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, inWindow);
+    QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, InWindow(point));
     Settle();
 }
 
@@ -106,11 +110,44 @@ void TestWindow::Tap(const std::string& caption) {
     Tap(*found.back());
 }
 
+void TestWindow::Click(QPoint inWindow, int milliseconds) {
+    QWindow* window = Window().windowHandle();
+    const QPointF global = window->mapToGlobal(QPointF(inWindow));
+    // The same clock as the input that the test library sends, which it keeps apart by more than
+    // a double-click interval after each release.
+    QTest::lastMouseTimestamp += milliseconds;
+    for (const auto& [type, buttons] : {std::pair(QEvent::MouseButtonPress, Qt::LeftButton),
+                                        std::pair(QEvent::MouseButtonRelease, Qt::NoButton)}) {
+        qt_handleMouseEvent(window, inWindow, global, buttons, Qt::LeftButton, type, {},
+                            QTest::lastMouseTimestamp);
+    }
+    QCoreApplication::processEvents();
+}
+
 void TestWindow::DoubleTap(ui::Point point) {
-    const QPoint inWindow = Window().StageToWindow().map(QPointF(point.x, point.y)).toPoint();
-    QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, inWindow);
-    QTest::mouseClick(Window().windowHandle(), Qt::LeftButton, {}, inWindow);
+    constexpr int kHabitualGap = 80;
+    Click(InWindow(point), QTest::mouseDoubleClickInterval);
+    Click(InWindow(point), kHabitualGap);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     Settle();
+}
+
+void TestWindow::DoubleTouch(ui::Point point) {
+    static QPointingDevice* const finger = QTest::createTouchDevice();
+    for (int touch = 0; touch < 2; ++touch) {
+        QTest::touchEvent(Window().windowHandle(), finger).press(0, InWindow(point));
+        QTest::touchEvent(Window().windowHandle(), finger).release(0, InWindow(point));
+    }
+    Settle();
+}
+
+void TestWindow::TapsApart(const std::vector<ui::Point>& points, int milliseconds) {
+    int gap = std::max(milliseconds, QTest::mouseDoubleClickInterval);
+    for (const ui::Point& point : points) {
+        Click(InWindow(point), std::exchange(gap, milliseconds));
+        Settle();
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
 }
 
 void TestWindow::Type(const std::string& text) {

@@ -11,6 +11,7 @@
 #include "ui/stage.h"
 
 class QImage;
+class QPoint;
 
 namespace quorvex::platform {
 class QtWindow;
@@ -50,8 +51,14 @@ public:
     void Tap(const ui::Component& component);
     /// At the topmost component with exactly that caption. The test fails if there is none.
     void Tap(const std::string& caption);
-    /// Two taps at a point, as quick as a player's, with nothing settled between them.
+    /// A habitual double click at a point: two presses 80 ms apart, with nothing settled between.
     void DoubleTap(ui::Point point);
+    /// The same with a finger.
+    void DoubleTouch(ui::Point point);
+    /// Taps at each point in turn, that long apart by the clock of the window's input, and settles
+    /// after each. Closer together than the double-click interval, taps at one place are one
+    /// double click.
+    void TapsApart(const std::vector<ui::Point>& points, int milliseconds);
     /// Key by key, to whichever widget has the keyboard.
     void Type(const std::string& text);
     void Paste(const std::string& text);
@@ -75,6 +82,10 @@ public:
 
 private:
     struct Parts;
+
+    QPoint InWindow(ui::Point point) const;
+    /// A press and its release, that long after the previous input.
+    void Click(QPoint inWindow, int milliseconds);
 
     QtApplication application_;
     ManualClock clock_;

@@ -48,8 +48,49 @@ TEST_F(Input, TapsBubbleThroughNestedScalesAndPassThroughEmptyArea) {
     events.clear();
     window.Window().resize(640, 800);
     window.Tap(ui::Point{104, 104});
-    window.Stage().Tap({20, 20}, {104, 104});
+    window.Stage().Tap({20, 20}, {104, 104}, false);
     EXPECT_THAT(events, ElementsAre("inner", "outer"));
+}
+
+TEST_F(Input, ADoubleClickIsTwoTapsOfWhichTheSecondSharesTheFirstsStart) {
+    // Each tap notes its count and the count of its double click's first tap, both counted from
+    // the case's first tap.
+    using Taps = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+    Taps taps;
+    std::uint64_t before = 0;
+    const auto note = [this, &taps, &before] {
+        taps.emplace_back(window.Stage().TapCount() - before,
+                          window.Stage().DoubleClickStart() - before);
+    };
+    Show(Text("Left").OnTap(note), Text("Right").OnTap(note));
+    const ui::Point left = window.FindAll("Left").at(0)->StageArea().Centre();
+    const ui::Point right = window.FindAll("Right").at(0)->StageArea().Centre();
+    const ui::Point beside{left.x + 1, left.y + 1};
+    const std::vector<std::tuple<std::string, std::function<void()>, Taps>> cases{
+        {"mouse", [&] { window.DoubleTap(left); }, {{1, 1}, {2, 1}}},
+        {"finger", [&] { window.DoubleTouch(left); }, {{1, 1}, {2, 1}}},
+        {"a wobbly triple click",
+         [&] {
+             window.TapsApart({left, beside, left}, 80);
+         },
+         {{1, 1}, {2, 1}, {3, 1}}},
+        {"a second apart",
+         [&] {
+             window.TapsApart({left, left}, 1000);
+         },
+         {{1, 1}, {2, 2}}},
+        {"elsewhere",
+         [&] {
+             window.TapsApart({left, right, left}, 80);
+         },
+         {{1, 1}, {2, 2}, {3, 3}}},
+    };
+    for (const auto& [name, tap, expected] : cases) {
+        taps.clear();
+        before = window.Stage().TapCount();
+        tap();
+        EXPECT_EQ(taps, expected) << name;
+    }
 }
 
 TEST_F(Input, AHandlerMayThrowOrDestroyItsOwnComponent) {

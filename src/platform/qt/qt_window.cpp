@@ -4,9 +4,12 @@
 #include <chrono>
 #include <utility>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 
 #include "platform/qt/event_guard.h"
@@ -152,10 +155,27 @@ Point QtWindow::OnStage(const QMouseEvent& event) const {
     return {point.x(), point.y()};
 }
 
-// Qt reports a touch as a mouse press, and passes the second press of a double click here too.
+bool QtWindow::RepeatsLastPress(const QMouseEvent& event) const {
+    if (!lastPress_) {
+        return false;
+    }
+    const auto& [place, time] = *lastPress_;
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    const bool finger = event.pointingDevice() != nullptr &&
+                        event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+    const int distance = finger ? hints.touchDoubleTapDistance() : hints.mouseDoubleClickDistance();
+    // An earlier time than the last press's wraps round to a long while after it.
+    return event.timestamp() - time < static_cast<quint64>(hints.mouseDoubleClickInterval()) &&
+           (event.position() - place).manhattanLength() <= distance;
+}
+
+// Qt reports a touch as a mouse press, and passes the second press of a double click here too,
+// which the stage is told of: whether it counts is the content's to say.
 void QtWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         pressed_ = OnStage(*event);
+        pressRepeated_ = RepeatsLastPress(*event);
+        lastPress_.emplace(event->position(), event->timestamp());
     }
 }
 
@@ -165,7 +185,7 @@ void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
     }
     const Point released = OnStage(*event);
     if (const auto pressed = std::exchange(pressed_, std::nullopt)) {
-        Deliver([&](WindowContent& content) { content.Tap(*pressed, released); });
+        Deliver([&](WindowContent& content) { content.Tap(*pressed, released, pressRepeated_); });
     }
     UpdateCursor(released);
 }

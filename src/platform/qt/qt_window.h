@@ -49,6 +49,8 @@ private:
     /// Hands something to the content, settled before and after. No exception gets out.
     void Deliver(const std::function<void(WindowContent&)>& input);
     Point OnStage(const QMouseEvent& event) const;
+    /// Whether the press comes where the one before came, within the double-click interval.
+    bool RepeatsLastPress(const QMouseEvent& event) const;
     void UpdateCursor(Point point);
 
     QSize stage_;
@@ -56,6 +58,9 @@ private:
     std::unique_ptr<PaintCache> cache_;
     std::unique_ptr<QtEditor> editor_;
     std::optional<Point> pressed_;
+    bool pressRepeated_ = false;
+    /// Where, in the window, and when the left button last went down.
+    std::optional<std::pair<QPointF, quint64>> lastPress_;
     bool firstFrameHeld_ = false;
 };
 

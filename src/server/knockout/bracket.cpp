@@ -93,6 +93,11 @@ bool Bracket::IsPlaying(int number) const {
     return StatusOf(number) == G::DBM_STATUS_PLAYING;
 }
 
+bool Bracket::FinalDecided() const {
+    const int final = G::KnockoutFinalRound(static_cast<int>(reached_.size()));
+    return final >= 0 && final < RoundCount() && OutResult(final) != nullptr;
+}
+
 PackedScore Bracket::NextScore(int number, int score) const {
     const Round& round = rounds_.at(static_cast<std::size_t>(RoundOf(number)));
     return PackScore(static_cast<int>(round.results.size()) + 1, score);

@@ -47,6 +47,9 @@ public:
     /// One of `G::DBM_STATUS_OUT`, `_PLAYING` and `_WAITING`.
     int StatusOf(int number) const;
     bool IsPlaying(int number) const;
+    /// Whether both finalists have played the final. A further player would move the final one
+    /// round on, so from then on nobody new may join.
+    bool FinalDecided() const;
     /// The packed score that the player's next result in its own round gets.
     PackedScore NextScore(int number, int score) const;
 

@@ -202,7 +202,11 @@ public:
         }
         // Somebody who has left the list, or never listed the match, comes back to the same place.
         if (!store_.PlaceOf(match->id, request.player)) {
-            if (store_.PlaceCount(match->id) >= match->rules.maximumPlayers) {
+            // A newcomer would undo a decided final, which is as closed to newcomers as a full
+            // match.
+            const int placeCount = store_.PlaceCount(match->id);
+            if (placeCount >= match->rules.maximumPlayers ||
+                Bracket(placeCount, store_.Results(match->id)).FinalDecided()) {
                 return RC::FULL;
             }
             store_.AddPlace(match->id, request.player, name);
