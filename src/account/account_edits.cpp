@@ -152,6 +152,10 @@ void User_Edit_Password::cbUpdate(int nRC) {
     case RC::UR_UPDATE_PASSWORD_OLD_PASSWORD_MISMATCH:
         tmo::error("Current password incorrect!");
         break;
+    case RC::REQUEST_LIMIT:
+        // Too many wrong current passwords from here: a pause, as for a login, not a fault.
+        tmo::RequestLimit();
+        break;
     default:
         cF::UN(CN, "cbUpdate", 12, nRC);
     }

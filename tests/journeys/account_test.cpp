@@ -514,6 +514,23 @@ TEST_F(AccountEdits, ThePasswordChangesOnlyWithTheCurrentOne) {
     ExpectHomeAs(game, "Zoe");
 }
 
+TEST_F(AccountEdits, GuessingTheCurrentPasswordMeetsTheRequestLimitAndKeepsTheForm) {
+    Edit(game, "Edit Password");
+    for (int guess = 0; guess < 5; ++guess) {
+        Submit(game, {"guess" + std::to_string(guess), "new password"}, "Update");
+        Acknowledge(game, "Current password incorrect!");
+        game.Tap("Back arrow");
+        game.Tap("Edit Password");
+    }
+    Submit(game, {kPassword, "new password"}, "Update");
+    EXPECT_THAT(game.Texts(),
+                IsSupersetOf({"We've noticed too many", "requests from your IP address.",
+                              "Please try again later."}));
+    Acknowledge(game, "We've noticed too many");
+    EXPECT_THAT(game.Entries(), ElementsAre(kPassword, "new password"));
+    EXPECT_THAT(game.TakeFaults(), IsEmpty());
+}
+
 TEST_F(AccountEdits, ADeletedAccountIsLoggedOutOfAndGone) {
     game.Tap("Edit");
     const ui::Rect entry = game.FindAll("Delete Account").at(0)->StageArea();
