@@ -31,7 +31,7 @@ std::string OpenNewMatch(Journey& game, const std::string& description) {
     return code;
 }
 
-/// The texts on view after the first that reads `caption`, or "" if there is none.
+/// The text on view after the first that reads `caption`, or "" if there is none.
 std::string TextAfter(Journey& game, const std::string& caption) {
     const std::vector<std::string> texts = game.Texts();
     const auto found = std::ranges::find(texts, caption);
@@ -45,6 +45,7 @@ std::string ResultsReading(Journey& game, const std::string& unit) {
     return found == texts.begin() || found == texts.end() ? "" : *std::prev(found);
 }
 
+/// The whole number at the start of the text, or -1.
 int Number(std::string_view text) {
     int number = -1;
     std::from_chars(text.data(), text.data() + text.size(), number);
