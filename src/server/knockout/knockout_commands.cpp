@@ -333,7 +333,8 @@ public:
                             {.note = game.Note(), .once = !practice});
     }
 
-    /// A round's try has begun: the player's page should stop offering Play.
+    /// A round's try has begun: the player now reads as waiting, a change that every page of the
+    /// match must hear of.
     void TryBegun(ElementReader& note) {
         if (const std::optional<Match> match = store_.Find(MatchGame::Read(note).code)) {
             store_.Touch(match->id, context_.Now());
