@@ -27,11 +27,8 @@ inline std::string EmailOf(const std::string& name) {
     return name + "@school.example";
 }
 
-/// Registers the game's player on the server, and logs in by taps.
-inline void LogInAs(Journey& game, const std::string& name) {
-    ServerClient device(game.ServerPort());
-    device.Introduce();
-    Register(device, {.email = EmailOf(name), .password = kPassword, .firstName = name});
+/// Logs in by taps, as a player who has registered already.
+inline void LogInByTaps(Journey& game, const std::string& name) {
     game.Tap("Home");
     game.Tap("Login");
     game.Fill(0, EmailOf(name));
@@ -43,6 +40,14 @@ inline void LogInAs(Journey& game, const std::string& name) {
         }
     }
     ADD_FAILURE() << "No Login button " << game;
+}
+
+/// Registers the game's player on the server, and logs in by taps.
+inline void LogInAs(Journey& game, const std::string& name) {
+    ServerClient device(game.ServerPort());
+    device.Introduce();
+    Register(device, {.email = EmailOf(name), .password = kPassword, .firstName = name});
+    LogInByTaps(game, name);
 }
 
 /// From any screen with the title bar.
@@ -239,8 +244,8 @@ public:
                                          ElementWriter().MyString(code).MB(false).Close());
     }
 
-    UploadResult Upload(const ServedGame& game, int rightCount) {
-        return GameClient(device_).Upload(game, rightCount);
+    UploadResult Upload(const ServedGame& game, int rightCount, int milliseconds = 20'000) {
+        return GameClient(device_).Upload(game, rightCount, milliseconds);
     }
 
     /// The whole match afresh, as the server sees it for this player.

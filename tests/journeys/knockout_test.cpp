@@ -90,13 +90,13 @@ constexpr int kEve = 4;
 /// goes on before Dee; in the final Dee plays first.
 constexpr ClassGame kClassMatch[] = {
     {kAnn, 9, "W1 P1 P1 P1 P1"}, {kBen, 7, "W1 W1 P1 P1 P1"}, {kCy, 2, "P2 P2 O1 P1 P1"},
-    {kAnn, 8, "W2 P2 O1 P1 P1"}, {kBen, 6, "W2 W2 O1 P1 P1"}, {kEve, 4, "W2 W2 O1 P1 P2"},
+    {kAnn, 8, "W2 P2 O1 P1 W1"}, {kBen, 6, "W2 W2 O1 P1 W1"}, {kEve, 4, "W2 W2 O1 P1 P2"},
     {kDee, 5, "W2 W2 O1 P2 P2"}, {kEve, 3, "P3 P3 O1 P2 O2"}, {kDee, 5, "P3 P3 O1 P3 O2"},
     {kAnn, 7, "W3 P3 O1 P3 O2"}, {kBen, 4, "W3 W3 O1 P3 O2"}, {kDee, 6, "P4 O3 O1 P4 O2"},
     {kDee, 5, "P4 O3 O1 W4 O2"}, {kAnn, 8, "W4 O3 O1 O4 O2"},
 };
 /// The server is killed in the middle of this game of Ann's, with rounds 1 and 2 both under way;
-/// Eve's next game is handed out before and played after.
+/// Eve's next game is handed out before and played after, and meanwhile she waits for its result.
 constexpr std::size_t kGameThroughRestart = 3;
 
 /// The page of the round on view, from "Round 2/4".

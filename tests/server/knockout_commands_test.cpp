@@ -5,6 +5,7 @@
 #include "protocol/constants.h"
 #include "server/games/game_desk.h"
 #include "server/knockout/bracket.h"
+#include "server/player_store.h"
 #include "server/questions/marking.h"
 #include "support/account_requests.h"
 #include "support/direct_server.h"
@@ -509,44 +510,109 @@ TEST_F(KnockoutCommandsTest, PracticesAreLimitedPerRoundAndShowTheBestScore) {
     Play(players.at(2), code, 2);
     EXPECT_EQ(StandingOf(ann, code), (Standing{0, G::DBM_STATUS_PLAYING, 1, 0, 0, 3}));
 
-    // A game handed out twice is one game, and its upload is the round's result.
+    // A game asked for twice is one game, and its upload is the round's result.
     GameClient client(server, ann);
     const ServedGame first = client.Start(kKnockoutGames, GameRequest(code, false));
-    const ServedGame second = client.Start(kKnockoutGames, GameRequest(code, false));
-    EXPECT_EQ(std::tuple(first.token, first.id, first.questionBlock),
-              std::tuple(second.token, second.id, second.questionBlock));
-    EXPECT_EQ(client.Upload(second, 2).returnCode, RC::OKAY);
+    const ServedGame second = client.Create(kKnockoutGames, GameRequest(code, false));
+    EXPECT_EQ(std::pair(first.token, first.id), std::pair(second.token, second.id));
+    EXPECT_EQ(client.Upload(first, 2).returnCode, RC::OKAY);
     EXPECT_EQ(client.Upload(first, 3).returnCode, RC::GQ_RETRY_ILLEGAL);
     EXPECT_THAT(State(ann, code).results, SizeIs(4 * 5));
 }
 
-TEST_F(KnockoutCommandsTest, ARoundsGameAskedForAgainIsTheSameGameOnTheSameClock) {
+TEST_F(KnockoutCommandsTest, ARoundsQuestionsAreHandedOutOnceOnAnyDevice) {
     const std::string code = Gather(0, 3, 1);
     const Bytes& ann = players.at(0);
     GameClient client(server, ann);
-    // Played, then left on the instructions: the server's clock runs from the first fetch.
+    // Left on the instructions, the game is still to be played.
+    const ServedGame created = client.Create(kKnockoutGames, GameRequest(code, false));
+    const MatchReply before = State(ann, code);
+    EXPECT_EQ(before.standing->status, G::DBM_STATUS_PLAYING);
     const ServedGame played = client.Start(kKnockoutGames, GameRequest(code, false));
-    server.Advance(40s);
-    const ServedGame again = client.Create(kKnockoutGames, GameRequest(code, false));
-    EXPECT_EQ(std::tuple(again.token, again.id, again.questionCount),
-              std::tuple(played.token, played.id, played.questionCount));
-    server.Advance(20s);
-    const ServedGame refetched = client.Fetch(again);
-    EXPECT_EQ(refetched.questionBlock, played.questionBlock);
-    server.Advance(5s);
-    EXPECT_EQ(StandingOf(ann, code).status, G::DBM_STATUS_PLAYING);
-    // A quick retry claims 5 s, but the game has been out for 65 s.
-    const UploadResult result = client.Upload(refetched, kAllRight, 5'000);
-    EXPECT_EQ(result.score, server::Score(played.questionCount, played.questionCount, 65'000));
+    EXPECT_EQ(std::pair(played.token, played.id), std::pair(created.token, created.id));
+
+    // From then on the player waits for the result, and a page that polls is told so.
+    const MatchReply polled = State(ann, code, 3, before.counter, 0);
+    ASSERT_FALSE(polled.unchanged);
+    EXPECT_EQ(polled.standing, (Standing{0, G::DBM_STATUS_WAITING, 0, 0, 0, 3}));
+    EXPECT_EQ(StandingOf(players.at(1), code).status, G::DBM_STATUS_PLAYING);
+
+    // Cancel Game and Play, a closed window, another device, or a try after the game's time: the
+    // same game, whose questions are not handed out again.
+    auto& logins = server.Context().Use<server::PlayerStore>();
+    const Bytes otherDevice = logins.AddLogin(logins.Find(ann).value().id);
+    GameClient elsewhere(server, otherDevice);
+    for (const auto wait : {0s, 101s}) {
+        server.Advance(wait);
+        for (GameClient* device : {&client, &elsewhere}) {
+            const ServedGame again = device->Create(kKnockoutGames, GameRequest(code, false));
+            EXPECT_EQ(std::pair(again.token, again.id), std::pair(played.token, played.id));
+            EXPECT_EQ(device->SendFetch(again).returnCode, RC::GQ_RETRY_ILLEGAL);
+        }
+    }
+    // The slack is for the upload of the game that was handed out.
+    const UploadResult result = client.Upload(played, kAllRight, 99'000);
+    ASSERT_EQ(result.returnCode, RC::OKAY);
+    EXPECT_EQ(result.score, server::Score(played.questionCount, played.questionCount, 99'000));
     EXPECT_EQ(StandingOf(ann, code).status, G::DBM_STATUS_WAITING);
 
-    // Practices stay as they were: a fresh game each time, scored by the time that it took.
+    // Practices stay as they were: a fresh game each time, which may be fetched again.
     GameClient bo(server, players.at(1));
     const ServedGame practice = bo.Start(kKnockoutGames, GameRequest(code, true));
+    EXPECT_TRUE(bo.SendFetch(practice).Okay());
+    EXPECT_EQ(StandingOf(players.at(1), code).status, G::DBM_STATUS_PLAYING);
     server.Advance(60s);
     EXPECT_NE(bo.Create(kKnockoutGames, GameRequest(code, true)).id, practice.id);
     EXPECT_EQ(bo.Upload(practice, kAllRight, 5'000).score,
               server::Score(practice.questionCount, practice.questionCount, 5'000));
+}
+
+TEST_F(KnockoutCommandsTest, ARoundsGameIsScoredByItsOwnTimeUnlessThatLagsTheServersClock) {
+    constexpr int kAllowance = server::kNetworkAllowance.count();
+    struct Case {
+        const char* what;
+        int shown;
+        std::chrono::milliseconds sinceFetch;
+        int scored;
+    };
+    const Case cases[] = {
+        {"honest, over a slow network", 20'000, 20'066ms, 20'000},
+        {"as far behind as the network explains", 20'000, 20'000ms + server::kNetworkAllowance,
+         20'000},
+        {"a quick claim for a long game", 5'000, 65'000ms, 65'000 - kAllowance},
+        {"finished in time, uploaded late", 95'000, 110'000ms, 110'000 - kAllowance},
+        {"ahead of the server", 20'000, 19'990ms, 20'000},
+    };
+    for (const Case& game : cases) {
+        const std::string code = Gather(0, 3);
+        GameClient client(server, players.at(0));
+        const ServedGame served = client.Start(kKnockoutGames, GameRequest(code, false));
+        server.Advance(game.sinceFetch);
+        const UploadResult result = client.Upload(served, 5, game.shown);
+        EXPECT_EQ(result.score,
+                  server::Score(result.correctCount, served.questionCount, game.scored))
+            << game.what;
+    }
+}
+
+TEST_F(KnockoutCommandsTest, AnOverdueGameStaysOverdueWhenTheCommandThatSettledItFails) {
+    const std::string code = Gather(0, 3);
+    GameClient ann(server, players.at(0));
+    const ServedGame abandoned = ann.Start(kKnockoutGames, GameRequest(code, false));
+    GameClient bo(server, players.at(1));
+    const ServedGame practice = bo.Start(kKnockoutGames, GameRequest(code, true));
+    server.Advance(server::GameDesk::kTimeToUpload + 1s);
+    // Bo's malformed upload settles Ann's game first, and then is refused with all that it did.
+    EXPECT_EQ(bo.SendUpload(practice, ElementWriter().U8(1).Close(), 1'000).status,
+              G::BC_RESPONSE_BAD_CD);
+    server.Advance(5s);
+    EXPECT_EQ(ann.Upload(abandoned).returnCode, RC::GQ_CHUNK_MISMATCH);
+    const MatchReply reply = State(players.at(2), code);
+    ASSERT_THAT(reply.results, SizeIs(5));
+    EXPECT_EQ(reply.results.front(), 0);
+    const std::uint32_t packed =
+        reply.results[1] | reply.results[2] << 8 | reply.results[3] << 16 | reply.results[4] << 24;
+    EXPECT_EQ(packed, server::PackScore(1, 0));
 }
 
 TEST_F(KnockoutCommandsTest, ARoundsGameThatIsNotUploadedInTimeIsTheLowestResult) {
@@ -817,7 +883,7 @@ TEST_F(KnockoutProgramTest, AServerKilledInMidMatchKeepsEveryResultThatItAcknowl
     EXPECT_EQ(practised.standing, (Standing{3, G::DBM_STATUS_PLAYING, 1, 0, 1, 3}));
 }
 
-TEST_F(KnockoutProgramTest, ARoundsGameOutlivesAKilledServerAndComesBackUnchanged) {
+TEST_F(KnockoutProgramTest, ARoundsGameOutlivesAKilledServerAndIsStillItsOneTry) {
     const std::uint16_t port = StartListening(0);
     const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
     ElementReader created =
@@ -830,15 +896,16 @@ TEST_F(KnockoutProgramTest, ARoundsGameOutlivesAKilledServerAndComesBackUnchange
     KillAndRestart(port);
     ann->Reconnect();
 
-    const ServedGame again = games.Start(kKnockoutGames, GameRequest(code, false));
-    EXPECT_EQ(std::tuple(again.token, again.id, again.questionBlock),
-              std::tuple(first.token, first.id, first.questionBlock));
-    const UploadResult result = games.Upload(again, 3, 30'000);
+    // The round is still its one try.
+    const ServedGame again = games.Create(kKnockoutGames, GameRequest(code, false));
+    EXPECT_EQ(std::pair(again.token, again.id), std::pair(first.token, first.id));
+    EXPECT_EQ(games.SendFetch(again).returnCode, RC::GQ_RETRY_ILLEGAL);
+    const UploadResult result = games.Upload(first, 3, 30'000);
     ASSERT_EQ(result.returnCode, RC::OKAY);
     EXPECT_EQ(result.correctCount, 3);
     KillAndRestart(port);
     ann->Reconnect();
-    EXPECT_EQ(games.Upload(again, 3, 30'000), result);
+    EXPECT_EQ(games.Upload(first, 3, 30'000), result);
     const MatchReply reply =
         ReadMatchReply(ann->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
     EXPECT_THAT(reply.results, SizeIs(5));

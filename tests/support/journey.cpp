@@ -60,10 +60,17 @@ QString Subfolder(const std::filesystem::path& folder, const char* name) {
     return QString::fromStdString(folder / name);
 }
 
+/// The server's time, which starts at the real time and then moves with the test's clock alone.
+server::WallClock Following(const ManualClock& clock) {
+    return [&clock, start = server::SystemTime()] {
+        return start + std::chrono::milliseconds(clock.Milliseconds());
+    };
+}
+
 }  // namespace
 
 struct Journey::Parts {
-    explicit Parts(const JourneyOptions& options)
+    Parts(const JourneyOptions& options, const ManualClock& clock)
         : folder(options.dataFolder.empty() ? scratch.Path() : options.dataFolder),
           serverPort(options.serverPort),
           files({.storage = Subfolder(folder, "storage"),
@@ -72,7 +79,8 @@ struct Journey::Parts {
                  .user = Subfolder(folder, "user")}) {
         if (options.serverPort == 0) {
             server.emplace(server::Settings{.dataFolder = folder,
-                                            .developer = options.developerServer || cBuild::Dev()});
+                                            .developer = options.developerServer || cBuild::Dev(),
+                                            .clock = Following(clock)});
         }
     }
 
@@ -94,7 +102,7 @@ struct Journey::Parts {
 };
 
 Journey::Journey(const JourneyOptions& options)
-    : TestWindow(options.width, options.height), parts_(std::make_unique<Parts>(options)) {
+    : TestWindow(options.width, options.height), parts_(std::make_unique<Parts>(options, Clock())) {
     if (std::exchange(journeyBegun, true)) {
         throw std::logic_error("One journey to a process: use ctest, or --gtest_filter");
     }

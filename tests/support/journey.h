@@ -35,7 +35,8 @@ struct JourneyOptions {
     std::function<void(ScriptedPeer&)> preparePeer{};
 };
 
-/// The whole game, offscreen, against the real server over loopback, on a clock that stands still:
+/// The whole game, offscreen, against the real server over loopback, on a clock that stands still
+/// and that the server in the process follows too:
 ///
 ///     Journey game;
 ///     game.Tap("Start");

@@ -17,7 +17,7 @@ ManualClock::~ManualClock() {
 ManualClock::TimerId ManualClock::StartTimer(int milliseconds, bool repeating,
                                              std::function<void()> fire) {
     const int period = std::max(milliseconds, 1);
-    timers_[++lastTimer_] = {milliseconds_ + period, period, repeating, std::move(fire)};
+    timers_[++lastTimer_] = {milliseconds_.load() + period, period, repeating, std::move(fire)};
     return lastTimer_;
 }
 

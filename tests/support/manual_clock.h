@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <map>
 
@@ -8,6 +9,7 @@
 namespace quorvex::test {
 
 /// A clock that stands still until a test advances it. It is the platform's clock while it lives.
+/// `Milliseconds` may be read from any thread, such as a server's that follows the clock.
 class ManualClock : public platform::Clock {
 public:
     ManualClock();
@@ -35,7 +37,7 @@ private:
         std::function<void()> fire;
     };
 
-    std::int64_t milliseconds_ = 0;
+    std::atomic<std::int64_t> milliseconds_ = 0;
     TimerId lastTimer_ = 0;
     std::map<TimerId, Timer> timers_;
     std::deque<std::function<void()>> posted_;

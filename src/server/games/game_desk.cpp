@@ -23,12 +23,71 @@ constexpr std::size_t kMostSamples = 256;
 /// Stands before and after the warm-up sample. The game does not look at its value.
 constexpr int kWarmUpMarker = 0;
 
-constexpr const char* kGameColumns =
-    "token, game_id, player, route, style, orientation, question_block, answer_key, note, once, "
-    "clock_started";
+/// Where each column stands in the rows of `SelectGames`.
+enum GameColumn : std::size_t {
+    kTokenColumn,
+    kGameIdColumn,
+    kPlayerColumn,
+    kRouteColumn,
+    kStyleColumn,
+    kOrientationColumn,
+    kQuestionBlockColumn,
+    kAnswerKeyColumn,
+    kNoteColumn,
+    kOnceColumn,
+    kClockStartedColumn,
+};
 
-/// A game whose clock runs may not make room for another: it would come back as a fresh one.
-constexpr const char* kMayMakeRoom = "clock_started IS NULL";
+/// Whole games, which `GameDesk::ReadGame` reads, of the rows that meet the condition.
+std::string SelectGames(std::string_view condition) {
+    return "SELECT token, game_id, player, route, style, orientation, question_block, answer_key, "
+           "note, once, clock_started FROM open_games WHERE " +
+           std::string(condition);
+}
+
+// The statements on `open_games`, each with its parameters in order. A game has not expired while
+// it is younger than its lifetime, or while its clock runs: that one waits to be settled.
+
+/// Player, game id, token, route, the oldest time of creation that has not expired.
+const std::string kGameByTicket = SelectGames(
+    "player = ? AND game_id = ? AND token = ? AND route = ? AND "
+    "(created >= ? OR clock_started IS NOT NULL)");
+/// Player, note, route, the oldest time of creation that has not expired.
+const std::string kOnceGameByNote = SelectGames(
+    "player = ? AND note = ? AND once AND route = ? AND "
+    "(created >= ? OR clock_started IS NOT NULL)");
+const std::string kStartedGames = SelectGames("clock_started IS NOT NULL");
+/// Player, note, route.
+constexpr const char* kTryUnderWay =
+    "SELECT 1 FROM open_games WHERE player = ? AND note = ? AND once AND route = ? AND "
+    "clock_started IS NOT NULL";
+constexpr const char* kInsertGame =
+    "INSERT INTO open_games (player, game_id, token, route, created, style, orientation, "
+    "question_block, answer_key, note, once) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+/// When, player, game id.
+constexpr const char* kStartClock =
+    "UPDATE open_games SET clock_started = ? WHERE player = ? AND game_id = ?";
+/// Player, game id.
+constexpr const char* kCloseGame = "DELETE FROM open_games WHERE player = ? AND game_id = ?";
+
+// A game whose clock runs never makes room for another: it would come back as a fresh one.
+
+/// Player.
+constexpr const char* kCountEvictableOfPlayer =
+    "SELECT COUNT(*) FROM open_games WHERE player = ? AND clock_started IS NULL";
+/// Player.
+constexpr const char* kEvictOldestOfPlayer =
+    "DELETE FROM open_games WHERE (player, game_id) IN (SELECT player, game_id FROM open_games "
+    "WHERE player = ? AND clock_started IS NULL ORDER BY created LIMIT 1)";
+/// The oldest time of creation that has not expired.
+constexpr const char* kEvictExpired =
+    "DELETE FROM open_games WHERE clock_started IS NULL AND created < ?";
+constexpr const char* kCountEvictable =
+    "SELECT COUNT(*) FROM open_games WHERE clock_started IS NULL";
+/// How many.
+constexpr const char* kEvictOldest =
+    "DELETE FROM open_games WHERE (player, game_id) IN (SELECT player, game_id FROM open_games "
+    "WHERE clock_started IS NULL ORDER BY created LIMIT ?)";
 
 Bytes AnswersBlock(const AnswerKey& key) {
     return ElementWriter().U8(key.QuestionCount()).MyString(key.AnswerString()).Close();
@@ -54,11 +113,6 @@ int Answer(Request& request, const Receipt& receipt) {
     return RC::OKAY;
 }
 
-std::string Select(std::string_view condition) {
-    return "SELECT " + std::string(kGameColumns) + " FROM open_games WHERE " +
-           std::string(condition);
-}
-
 }  // namespace
 
 GameDesk::GameDesk(Context& context) : context_(context), receipts_(context.Use<ReceiptStore>()) {
@@ -80,8 +134,8 @@ GameDesk::GameDesk(Context& context) : context_(context), receipts_(context.Use<
         ) WITHOUT ROWID;)"});
 }
 
-void GameDesk::AddRoute(GameRoute route, ResultHandler onResult) {
-    handlers_.insert_or_assign(route.fetchId, std::move(onResult));
+void GameDesk::AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTryBegun) {
+    modes_.insert_or_assign(route.fetchId, Mode{std::move(onResult), std::move(onTryBegun)});
     context_.Add(route.fetchId, Access::Player, std::bind_front(&GameDesk::Fetch, this, route));
     context_.Add(route.uploadId, Access::Player, std::bind_front(&GameDesk::Upload, this, route));
 }
@@ -111,8 +165,7 @@ int GameDesk::Create(Request& request, GameRoute route, const GamePlan& plan, Di
             .once = terms.once};
         MakeRoomFor(request.player);
         context_.Data().Run(
-            "INSERT INTO open_games (player, game_id, token, route, created, style, orientation, "
-            "question_block, answer_key, note, once) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            kInsertGame,
             {held->player, held->ticket.id, held->ticket.token, held->routeId, context_.Now(),
              static_cast<int>(held->form.style), static_cast<int>(held->form.orientation),
              held->questionBlock, held->key, held->note, held->once});
@@ -146,21 +199,29 @@ void GameDesk::SettleOverdue() {
     }
     nextClockScan_ = now + kSweepInterval;
     nextDue_.reset();
-    for (const Row& row : context_.Data().All(Select("clock_started IS NOT NULL"))) {
-        if (const Time due = row.When(10) + kTimeToUpload; due >= now) {
+    // If the command fails, the scores of 0 and the closes go with it, and the games are overdue
+    // once more.
+    context_.Data().OnUndo([this] { ScanAgain(); });
+    for (const Row& row : context_.Data().All(kStartedGames)) {
+        const OpenGame game = ReadGame(row);
+        if (const Time due = game.clockStarted.value() + kTimeToUpload; due >= now) {
             nextDue_ = std::min(nextDue_.value_or(due), due);
             continue;
         }
-        const OpenGame game{.ticket = {row.Int(0), row.Blob(1)},
-                            .player = row.Long(2),
-                            .routeId = row.Int(3),
-                            .note = row.Blob(8)};
         // The mode may turn the score down, if the player has gone on meanwhile.
         Record(game, {.player = game.player,
                       .milliseconds = static_cast<int>(kTimeToUpload.count()),
                       .score = 0});
         Close(game);
     }
+}
+
+void GameDesk::ScanAgain() {
+    nextClockScan_ = Time::min();
+}
+
+bool GameDesk::IsTryUnderWay(PlayerId player, GameRoute route, ByteView note) {
+    return context_.Data().First(kTryUnderWay, {player, note, route.fetchId}).has_value();
 }
 
 GameDesk::Ticket GameDesk::ReadTicket(Request& request) {
@@ -175,12 +236,19 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
     if (!game) {
         return RC::GQ_CHUNK_MISMATCH;
     }
-    if (game->once && !game->clockStarted) {
-        context_.Data().Run(
-            "UPDATE open_games SET clock_started = ? WHERE player = ? AND game_id = ?",
-            {context_.Now(), game->player, game->ticket.id});
+    if (game->once) {
+        // The player's one try: asked for again, on this device or another, the game keeps its
+        // questions to itself.
+        if (game->clockStarted) {
+            return RC::GQ_RETRY_ILLEGAL;
+        }
+        context_.Data().Run(kStartClock, {context_.Now(), game->player, game->ticket.id});
         const Time due = context_.Now() + kTimeToUpload;
         nextDue_ = std::min(nextDue_.value_or(due), due);
+        if (const TryHandler onTryBegun = modes_.at(route.fetchId).onTryBegun) {
+            ElementReader note = StrictReader(game->note);
+            onTryBegun(note);
+        }
     }
     request.reply.U16(static_cast<int>(game->form.style));
     request.reply.U8(static_cast<int>(game->form.orientation));
@@ -208,12 +276,9 @@ int GameDesk::Upload(GameRoute route, Request& request) {
     const AnswerKey key = AnswerKey::FromStored(game->key);
     const Bytes marks = Mark(key, answers);
     const int correctCount = CorrectCount(marks);
-    // Asking for the game again does not turn the clock back: its time is at least the server's.
-    int scoredMilliseconds = milliseconds;
-    if (game->clockStarted) {
-        const auto elapsed = std::chrono::milliseconds(context_.Now() - *game->clockStarted);
-        scoredMilliseconds = std::max<int>(milliseconds, static_cast<int>(elapsed.count()));
-    }
+    const int scoredMilliseconds =
+        game->clockStarted ? ScoredMilliseconds(milliseconds, context_.Now() - *game->clockStarted)
+                           : milliseconds;
     const int score = Score(correctCount, key.QuestionCount(), scoredMilliseconds);
     const int verdict = Record(*game, {request.player, correctCount, scoredMilliseconds, score});
     if (verdict != RC::OKAY) {
@@ -229,51 +294,43 @@ int GameDesk::Upload(GameRoute route, Request& request) {
 
 std::optional<GameDesk::OpenGame> GameDesk::Find(const Ticket& ticket, PlayerId player,
                                                  GameRoute route) {
-    return FirstGame("game_id = ? AND token = ? AND",
-                     {player, ticket.id, ticket.token, route.fetchId, NotExpired()});
+    const std::optional<Row> row = context_.Data().First(
+        kGameByTicket, {player, ticket.id, ticket.token, route.fetchId, NotExpired()});
+    return row ? std::optional(ReadGame(*row)) : std::nullopt;
 }
 
 std::optional<GameDesk::OpenGame> GameDesk::FindOnce(PlayerId player, GameRoute route,
                                                      ByteView note) {
-    return FirstGame("note = ? AND once AND", {player, note, route.fetchId, NotExpired()});
+    const std::optional<Row> row =
+        context_.Data().First(kOnceGameByNote, {player, note, route.fetchId, NotExpired()});
+    return row ? std::optional(ReadGame(*row)) : std::nullopt;
 }
 
 Time GameDesk::NotExpired() const {
     return context_.Now() - kGameLifetime;
 }
 
-std::optional<GameDesk::OpenGame> GameDesk::FirstGame(std::string_view condition,
-                                                      Database::Parameters parameters) {
-    // The statement's text is the same for every call from one place, so it stays prepared.
-    const std::optional<Row> row =
-        context_.Data().First(Select("player = ? AND " + std::string(condition) +
-                                     " route = ? AND (created >= ? OR clock_started IS NOT NULL)"),
-                              parameters);
-    if (!row) {
-        return std::nullopt;
-    }
-    return OpenGame{
-        .ticket = {row->Int(0), row->Blob(1)},
-        .player = row->Long(2),
-        .routeId = row->Int(3),
-        .form = {.style = static_cast<Style>(row->Int(4)),
-                 .orientation = static_cast<Orientation>(row->Int(5))},
-        .questionBlock = row->Blob(6),
-        .key = row->Blob(7),
-        .note = row->Blob(8),
-        .once = row->Flag(9),
-        .clockStarted = row->IsNull(10) ? std::nullopt : std::optional(row->When(10)),
+GameDesk::OpenGame GameDesk::ReadGame(const Row& row) {
+    return {
+        .ticket = {row.Int(kTokenColumn), row.Blob(kGameIdColumn)},
+        .player = row.Long(kPlayerColumn),
+        .routeId = row.Int(kRouteColumn),
+        .form = {.style = static_cast<Style>(row.Int(kStyleColumn)),
+                 .orientation = static_cast<Orientation>(row.Int(kOrientationColumn))},
+        .questionBlock = row.Blob(kQuestionBlockColumn),
+        .key = row.Blob(kAnswerKeyColumn),
+        .note = row.Blob(kNoteColumn),
+        .once = row.Flag(kOnceColumn),
+        .clockStarted = row.IsNull(kClockStartedColumn)
+                            ? std::nullopt
+                            : std::optional(row.When(kClockStartedColumn)),
     };
 }
 
 void GameDesk::MakeRoomFor(PlayerId player) {
     Database& data = context_.Data();
-    const std::string evictable = std::string(" FROM open_games WHERE ") + kMayMakeRoom;
-    if (data.Number("SELECT COUNT(*)" + evictable + " AND player = ?", {player}) >=
-        kMostGamesPerPlayer) {
-        data.Run("DELETE FROM open_games WHERE (player, game_id) IN (SELECT player, game_id" +
-                     evictable + " AND player = ? ORDER BY created LIMIT 1)",
-                 {player});
+    if (data.Number(kCountEvictableOfPlayer, {player}) >= kMostGamesPerPlayer) {
+        data.Run(kEvictOldestOfPlayer, {player});
     }
     // The whole table is gone through now and then, rather than kept in order at every game.
     ++createdSinceSweep_;
@@ -282,28 +339,25 @@ void GameDesk::MakeRoomFor(PlayerId player) {
     }
     nextSweep_ = context_.Now() + kSweepInterval;
     createdSinceSweep_ = 0;
-    data.Run("DELETE" + evictable + " AND created < ?", {NotExpired()});
-    const std::int64_t excess = data.Number("SELECT COUNT(*)" + evictable) - kMostGames;
+    data.Run(kEvictExpired, {NotExpired()});
+    const std::int64_t excess = data.Number(kCountEvictable) - kMostGames;
     if (excess > 0) {
-        data.Run("DELETE FROM open_games WHERE (player, game_id) IN (SELECT player, game_id" +
-                     evictable + " ORDER BY created LIMIT ?)",
-                 {excess});
+        data.Run(kEvictOldest, {excess});
     }
 }
 
 void GameDesk::Close(const OpenGame& game) {
-    context_.Data().Run("DELETE FROM open_games WHERE player = ? AND game_id = ?",
-                        {game.player, game.ticket.id});
+    context_.Data().Run(kCloseGame, {game.player, game.ticket.id});
 }
 
 int GameDesk::Record(const OpenGame& game, const GameResult& result) {
-    const auto handler = handlers_.find(game.routeId);
-    if (handler == handlers_.end()) {
+    const auto mode = modes_.find(game.routeId);
+    if (mode == modes_.end()) {
         // A mode that this server does not have, such as the test games of a developer's server.
         return RC::GQ_RETRY_ILLEGAL;
     }
     ElementReader note = StrictReader(game.note);
-    const ResultHandler onResult = handler->second;
+    const ResultHandler onResult = mode->second.onResult;
     return onResult(result, note);
 }
 

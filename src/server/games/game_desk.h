@@ -36,15 +36,18 @@ struct GameResult {
 /// down it stores nothing and gives `RC::GQ_RETRY_ILLEGAL`. `note` reads what the mode wrote when
 /// it handed the game out.
 using ResultHandler = std::function<int(const GameResult& result, ElementReader& note)>;
+/// Hears, in the fetch's transaction, that the questions of a game of `GameTerms::once` have
+/// been handed out: the player's one try has begun. `note` as for a `ResultHandler`.
+using TryHandler = std::function<void(ElementReader& note)>;
 
 /// What a mode asks for, beyond the questions, when it hands out a game.
 struct GameTerms {
     /// A closed element stream that says what the game is for, kept with the game for the route's
     /// result handler, which reads it back even in a server that has been restarted meanwhile.
     Bytes note;
-    /// The player's one game of its kind: asking again with the same note hands back the same game.
-    /// Its time runs on the server from its first fetch, and a game that is not uploaded within
-    /// `kTimeToUpload` of it counts as played with a score of 0.
+    /// The player's one try of its kind: asking again with the same note hands back the same game,
+    /// whose questions are handed out only once. Its time runs on the server from that fetch, and
+    /// a game that is not uploaded within `kTimeToUpload` of it counts as played with a score of 0.
     bool once = false;
 };
 
@@ -65,7 +68,7 @@ public:
     explicit GameDesk(Context& context);
 
     /// Adds the mode's fetch and upload commands.
-    void AddRoute(GameRoute route, ResultHandler onResult);
+    void AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTryBegun = {});
 
     /// Dice that nobody can foresee.
     Dice FreshDice() const;
@@ -77,6 +80,9 @@ public:
 
     /// Scores 0 for every game of `GameTerms::once` whose time to upload has run out.
     void SettleOverdue();
+    /// Whether the player's game of `GameTerms::once` with this note has been handed out and is
+    /// still waiting for its result.
+    bool IsTryUnderWay(PlayerId player, GameRoute route, ByteView note);
 
 private:
     /// What a player presents to name a game.
@@ -100,15 +106,22 @@ private:
         std::optional<Time> clockStarted = {};
     };
 
+    /// What a mode gave `AddRoute`.
+    struct Mode {
+        ResultHandler onResult;
+        TryHandler onTryBegun;
+    };
+
     static Ticket ReadTicket(Request& request);
+    static OpenGame ReadGame(const Row& row);
     int Fetch(GameRoute route, Request& request);
     int Upload(GameRoute route, Request& request);
     std::optional<OpenGame> Find(const Ticket& ticket, PlayerId player, GameRoute route);
     std::optional<OpenGame> FindOnce(PlayerId player, GameRoute route, ByteView note);
-    /// The player's unexpired game of the route that also meets `condition`, which ends with AND
-    /// and whose parameters come between the player and the route.
-    std::optional<OpenGame> FirstGame(std::string_view condition, Database::Parameters parameters);
     Time NotExpired() const;
+    /// Has the next `SettleOverdue` look through the table, since what the last one did may be
+    /// undone with its transaction.
+    void ScanAgain();
     /// A warm-up sample's question block. It shows nothing of anybody's game, so the players of
     /// one plan share it, and it is made once rather than at every game handed out.
     const Bytes& SampleFor(const GamePlan& plan, Dice& dice);
@@ -119,7 +132,7 @@ private:
     Context& context_;
     ReceiptStore& receipts_;
     /// By fetch id.
-    std::map<int, ResultHandler> handlers_;
+    std::map<int, Mode> modes_;
     std::map<GamePlan, Bytes> samples_;
     /// When the games that have expired, or that are too many, are next dropped.
     Time nextSweep_;

@@ -288,7 +288,7 @@ public:
         if (own) {
             const int round = bracket.RoundOf(own->number);
             const Practices practices = store_.PracticesOf(match->id, own->number, round);
-            reply.U8(own->number).U8(bracket.StatusOf(own->number)).U8(round);
+            reply.U8(own->number).U8(StatusOf(*match, bracket, *own)).U8(round);
             reply.U32(practices.bestScore).U8(std::min(practices.used, kMostPracticesShown));
             reply.U8(match->rules.practicesAllowed);
         }
@@ -337,6 +337,14 @@ public:
                             {.note = game.Note(), .once = !practice});
     }
 
+    /// A round's try has begun: the player now reads as waiting, a change that every page of the
+    /// match must hear of.
+    void TryBegun(ElementReader& note) {
+        if (const std::optional<Match> match = store_.Find(MatchGame::Read(note).code)) {
+            store_.Touch(match->id, context_.Now());
+        }
+    }
+
     int Record(const GameResult& result, ElementReader& note) {
         const MatchGame game = MatchGame::Read(note);
         const std::optional<Match> match = store_.Find(game.code);
@@ -371,6 +379,16 @@ public:
     }
 
 private:
+    /// The bracket's status, but for a player whose round game has been handed out: that
+    /// player's one try is under way, and the player waits for its result, or for its 0.
+    int StatusOf(const Match& match, const Bracket& bracket, const MatchPlace& place) {
+        const int status = bracket.StatusOf(place.number);
+        const MatchGame roundGame{match.code, place.number, bracket.RoundOf(place.number), false};
+        const bool tried = status == G::DBM_STATUS_PLAYING &&
+                           desk_.IsTryUnderWay(place.player, kRoute, roundGame.Note());
+        return tried ? G::DBM_STATUS_WAITING : status;
+    }
+
     /// Where a game of a match belongs.
     struct MatchGame {
         static MatchGame Read(ElementReader& note) {
@@ -404,8 +422,9 @@ void AddKnockoutCommands(Context& context) {
     context.Add(CID::QX_KNOCKOUT_MATCH, Access::Registered, &KnockoutCommands::State);
     context.Add(CID::QX_KNOCKOUT_REMOVE_ALL, Access::Registered, &KnockoutCommands::RemoveAll);
     context.Add(CID::QX_KNOCKOUT_GQ_CREATE, Access::Registered, &KnockoutCommands::CreateGame);
-    context.Use<GameDesk>().AddRoute(
-        kRoute, std::bind_front(&KnockoutCommands::Record, &context.Use<KnockoutCommands>()));
+    KnockoutCommands& commands = context.Use<KnockoutCommands>();
+    context.Use<GameDesk>().AddRoute(kRoute, std::bind_front(&KnockoutCommands::Record, &commands),
+                                     std::bind_front(&KnockoutCommands::TryBegun, &commands));
     KnockoutStore& store = context.Use<KnockoutStore>();
     context.OnPlayerDeleted(
         [&store, &context](PlayerId player) { store.Anonymise(player, context.Now()); });

@@ -1,6 +1,7 @@
 #include "server/questions/marking.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -32,6 +33,14 @@ int Score(int correctCount, int questionCount, int milliseconds) {
     const int spare = kMillisecondsToNoSpeed - std::clamp(milliseconds, 0, kMillisecondsToNoSpeed);
     return static_cast<int>(kTopScore * (correctCount * kMillisecondsToNoSpeed + spare) /
                             ((questionCount + 1) * kMillisecondsToNoSpeed));
+}
+
+int ScoredMilliseconds(int ownMilliseconds, std::chrono::milliseconds sinceFetch) {
+    const std::int64_t earliest = (sinceFetch - kNetworkAllowance).count();
+    if (ownMilliseconds >= earliest) {
+        return ownMilliseconds;
+    }
+    return static_cast<int>(std::min<std::int64_t>(earliest, std::numeric_limits<int>::max()));
 }
 
 AnswerKey::AnswerKey(const Game& game) : AnswerKey(game.form, game.solution, ChoiceCount(game)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,15 @@ inline constexpr int kScoreUnitsPerPoint = 10'000;
 /// 999 x (correct + speed) / (questions + 1), where speed falls from 1 to 0 over 100 seconds; 0
 /// with nothing correct. One more right answer beats any speed, so guessing fast does not pay.
 int Score(int correctCount, int questionCount, int milliseconds);
+
+/// How far a game's own time may fall behind the server's clock since the fetch: the questions
+/// take a while to arrive, and the answers to come back.
+inline constexpr std::chrono::milliseconds kNetworkAllowance{2'000};
+
+/// The time by which a game whose clock runs on the server is scored: the game's own, which its
+/// results show, unless that falls further behind the server's clock than the network explains;
+/// then the server's clock, less the allowance.
+int ScoredMilliseconds(int ownMilliseconds, std::chrono::milliseconds sinceFetch);
 
 /// All that must be kept of a game to mark it.
 class AnswerKey {
