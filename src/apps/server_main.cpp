@@ -1,6 +1,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <stdexcept>
 
 #include <QCommandLineParser>
@@ -77,8 +79,14 @@ void ServeUntilSignalled(int argc, char* argv[]) {
     std::cout << "listening on " << EndpointText(listenSettings.address, server.Port())
               << std::endl;
 
-    int received = 0;
-    sigwait(&endSignals, &received);
+    // Until a signal ends it, or the server stops by itself.
+    constexpr timespec kPause{.tv_sec = 0, .tv_nsec = 200'000'000};
+    while (sigtimedwait(&endSignals, nullptr, &kPause) < 0) {
+        if (const std::optional<std::string> failure = server.Failure()) {
+            throw std::runtime_error(*failure +
+                                     "; stopped, so that the next start recovers the database");
+        }
+    }
 }
 
 }  // namespace
