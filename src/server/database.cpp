@@ -301,7 +301,7 @@ void Database::Committed(Hooks& hooks) {
 }
 
 void Database::ReplaceFileSync(FileSync sync) {
-    fileSync.store(sync);
+    fileSync.store(sync != nullptr ? sync : &SyncData);
 }
 
 void Database::PendingFlush::Wait() const {
@@ -314,7 +314,7 @@ void Database::PendingFlush::Wait() const {
 }
 
 bool Database::HasUnflushed() const {
-    return connection_->Changes() != connection_->flushedChanges;
+    return connection_->Changes() != connection_->flushedChanges || !awaitingFlush_.empty();
 }
 
 Database::PendingFlush Database::PrepareFlush() {

@@ -90,7 +90,8 @@ public:
     };
 
     /// Puts what has been written to a file on the disk, as `fdatasync` does: 0, or the error's
-    /// number. Only a test that stands in for the disk replaces it, before any flush.
+    /// number. Only a test that stands in for the disk replaces it, before any flush; null puts
+    /// `fdatasync` back.
     using FileSync = int (*)(int descriptor);
     static void ReplaceFileSync(FileSync sync);
 
@@ -110,7 +111,8 @@ public:
     /// the disk, by the `Flushed` of a flush that covers it, and never if it is undone.
     void OnDurable(std::function<void()> kept);
 
-    /// Whether a change has been committed that is not yet known to be on the disk.
+    /// Whether a change has been committed that is not yet known to be on the disk, or a work
+    /// waits to hear that it is.
     bool HasUnflushed() const;
     /// Under `PRAGMA synchronous = OFF` there is never anything to wait for.
     PendingFlush PrepareFlush();
