@@ -2,8 +2,10 @@
 
 #include "link/account_commands.h"
 #include "link/server_address.h"
+#include "support/fragile_disk.h"
 #include "support/journey.h"
 #include "support/scratch_folder.h"
+#include "support/server_client.h"
 
 namespace quorvex::test {
 namespace {
@@ -88,6 +90,21 @@ TEST(Startup, HomeComesBackAfterTheConnectionWasLostOnHome) {
     game.Tap("Try Again");
     game.Advance(kTryAgainPause);
     EXPECT_THAT(game.Texts(), IsSupersetOf({"Welcome!", "Start"}));
+}
+
+TEST(Startup, AnOwnServerWhoseDiskFailsLeavesTheGameOnTheInternetErrorUntilItStartsAgain) {
+    FragileDisk disk;
+    Journey game;
+    disk.FailNextSync();
+    ServerClient other(game.ServerPort());
+    EXPECT_THROW(other.Introduce(), std::runtime_error) << "its identity could not be kept";
+    game.AwaitHangUp();
+
+    SendAnyCommand(game);
+    EXPECT_THAT(game.Texts(), ElementsAre("Internet Error", testing::_, "Try Again"));
+    game.Tap("Try Again");
+    game.Advance(kTryAgainPause);
+    EXPECT_THAT(game.Texts(), ElementsAre("Internet Error", testing::_, "Try Again"));
 }
 
 TEST(Startup, AVersionThatTheServerRefusesOffersNoWayBack) {
