@@ -218,6 +218,7 @@ void Core::Stop(const std::string& failure, Replies replies) {
     // without it. So nothing is reported as done from now on, and the group that is open is never
     // committed: the next start recovers what the log holds.
     failure_ = failure;
+    context_->Data().KeepLogForRecovery();
     context_->Log().Error(failure + "; the server stops");
     std::ranges::move(std::exchange(waiting_, {}), std::back_inserter(replies));
     Send(std::move(replies), true);

@@ -344,6 +344,11 @@ void Database::Flush() {
     Flushed(flush);
 }
 
+void Database::KeepLogForRecovery() {
+    sqlite3_db_config(connection_->database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1,
+                      nullptr);
+}
+
 int Database::Run(std::string_view sql, Parameters parameters) {
     All(sql, parameters);
     return connection_->database.getChanges();

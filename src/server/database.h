@@ -120,6 +120,9 @@ public:
     void Flushed(const PendingFlush& flush);
     /// Puts every committed change on the disk, on this thread.
     void Flush();
+    /// After a failed flush: closing then leaves the log as it is, for the next start to recover,
+    /// rather than syncing it again and copying it into the file.
+    void KeepLogForRecovery();
 
     /// The number of rows changed.
     int Run(std::string_view sql, Parameters parameters = {});

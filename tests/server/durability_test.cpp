@@ -174,9 +174,9 @@ TEST_F(DurableCore, AFailedFlushIsNeverTriedAgainNorFollowedByAnyOkay) {
     EXPECT_EQ(replies[3], kError);
     EXPECT_EQ(replies[4], kError);
     EXPECT_THAT(heldFlushes, IsEmpty());
-    EXPECT_EQ(disk.Syncs(), syncs) << "a second flush could succeed without what the first lost";
     EXPECT_THAT(stops, SizeIs(1));
     core.reset();
+    EXPECT_EQ(disk.Syncs(), syncs) << "a second flush could succeed without what the first lost";
 
     // The next start recovers from the log, which never held the second's group.
     Start();
