@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

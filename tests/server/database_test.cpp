@@ -126,7 +126,8 @@ TEST(DatabaseOnAFullDisk, AGroupThatFailsUndoesAllOfItsWorkAndTellsIt) {
         EXPECT_THAT(kept, ElementsAre("before", "after")) << atSpill;
         EXPECT_THAT(durable, ElementsAre("before", "after")) << atSpill;
         const std::vector<std::string> undoneWork =
-            atSpill ? std::vector<std::string>{"spilled", "grouped"} : std::vector<std::string>{"grouped"};
+            atSpill ? std::vector<std::string>{"spilled", "grouped"}
+                    : std::vector<std::string>{"grouped"};
         EXPECT_EQ(undone, undoneWork);
     }
 }

@@ -58,7 +58,8 @@ protected:
             request.reply.U8(CountOf(request.player));
             return RC::OKAY;
         };
-        context.Add(kCount, Access::Player, [count](Request& request) { return count(request, 1); });
+        context.Add(kCount, Access::Player,
+                    [count](Request& request) { return count(request, 1); });
         context.Add(kCountLots, Access::Player,
                     [count](Request& request) { return count(request, 1 << 20); });
         tables = context.Use<KeyStore>().Issue();
@@ -147,9 +148,9 @@ TEST_F(DurableCore, EveryAcknowledgedCommandSurvivesAPowerCutAtTheMomentOfItsRep
     for (std::size_t cut = 0; cut < afterCuts.size(); ++cut) {
         Database rebooted(DatabaseFile(afterCuts[cut]->Path()));
         const auto& [player, count] = reported[cut];
-        EXPECT_GE(rebooted.Number("SELECT COUNT(*) FROM counts WHERE player = ?",
-                                  {players[player].id}),
-                  count)
+        EXPECT_GE(
+            rebooted.Number("SELECT COUNT(*) FROM counts WHERE player = ?", {players[player].id}),
+            count)
             << "after the power cut at reply " << cut;
     }
 }

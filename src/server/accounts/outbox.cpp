@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <chrono>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <unistd.h>
-#include <stdexcept>
 
 #include "server/context.h"
 #include "server/private_files.h"
