@@ -256,6 +256,20 @@ TEST_F(DurableCore, MailIsWrittenOnceItsCommandIsOnTheDiskAndNeverIfItIsUndone) 
     ASSERT_THAT(mail, SizeIs(1));
     EXPECT_THAT(mail[0].filename().string(), testing::MatchesRegex("[0-9-]+-support-1\\.eml"));
     EXPECT_THAT(test::ReadFile(mail[0]), HasSubstr("\nSubject: Support: a\n"));
+
+    // A mail that a crash left waiting is never sent, and gives its room back in time.
+    const auto outbox = folder.Path() / "outbox";
+    test::WriteFile(outbox / ".crashed.eml", "x");
+    test::WriteFile(outbox / ".waiting.eml", "x");
+    std::filesystem::last_write_time(
+        outbox / ".crashed.eml",
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    Send(writer, CID::SUPPORT_CREATE, 6,
+         ElementWriter().MyString("d").MyString("e").MyString_Large("f").Close());
+    EXPECT_EQ(replies[6], Okay(RC::OKAY));
+    EXPECT_FALSE(std::filesystem::exists(outbox / ".crashed.eml"));
+    EXPECT_TRUE(std::filesystem::exists(outbox / ".waiting.eml"));
+    EXPECT_THAT(test::MailFiles(folder.Path()), SizeIs(2));
 }
 
 }  // namespace
