@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -126,8 +127,14 @@ void ServeUntilSignalled(int argc, char* argv[]) {
               << std::endl;
     TellWhatToType(listenSettings.address, server.Port());
 
-    int received = 0;
-    sigwait(&endSignals, &received);
+    // Until a signal ends it, or the server stops by itself.
+    constexpr timespec kPause{.tv_sec = 0, .tv_nsec = 200'000'000};
+    while (sigtimedwait(&endSignals, nullptr, &kPause) < 0) {
+        if (const std::optional<std::string> failure = server.Failure()) {
+            throw std::runtime_error(*failure +
+                                     "; stopped, so that the next start recovers the database");
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "server/core.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -45,6 +47,11 @@ Bytes StatusReply(int status) {
     return WriteReplyEnvelope({.status = status});
 }
 
+/// After it a connection closes, and the game shows its error.
+Response ErrorResponse() {
+    return {.reply = StatusReply(G::BC_RESPONSE_ERROR), .close = true};
+}
+
 Bytes BodyReply(const Bytes& body, const std::optional<PrivateTable>& key) {
     return WriteReplyEnvelope(
         {.scrambled = key.has_value(), .body = key ? Scramble(body, *key) : body});
@@ -67,6 +74,9 @@ Core::Core(const Settings& settings, Offload offload, Offload diskOffload)
       diskOffload_(std::move(diskOffload)) {}
 
 Core::~Core() {
+    if (!failure_.empty()) {
+        return;  // The next start recovers what the log holds.
+    }
     try {
         context_->Data().EndGroup();
         context_->Data().Flush();
@@ -75,7 +85,15 @@ Core::~Core() {
     }
 }
 
+void Core::OnStop(StopHandler stopped) {
+    stopped_ = std::move(stopped);
+}
+
 std::size_t Core::Serve(ByteView received, const Peer& peer, ResponseHandler given) {
+    if (!failure_.empty()) {
+        given(ErrorResponse());
+        return received.size();
+    }
     if (inFlight_) {
         Finish(inFlight_);
     }
@@ -126,6 +144,10 @@ struct Core::FlushInFlight {
 };
 
 void Core::Deliver(const ResponseHandler& done, Response response) {
+    if (!failure_.empty()) {
+        done(ErrorResponse());
+        return;
+    }
     if (!inFlight_ && waiting_.empty() && !context_->Data().HasUnflushed()) {
         done(response);
         return;
@@ -147,11 +169,15 @@ void Core::Flush() {
         data.EndGroup();
         flush = data.PrepareFlush();
     } catch (const std::exception& error) {
-        Send(std::move(replies), error.what());
+        // Nothing of the group happened, and its commands are told so. Those that come next may
+        // well succeed.
+        context_->Log().Error(std::string("cannot commit: ") + error.what());
+        Send(std::move(replies), true);
         return;
     }
     if (flush.log < 0) {
-        Send(std::move(replies), {});
+        data.Flushed(flush);
+        Send(std::move(replies), false);
         return;
     }
     // The commands that come while the disk is busy share the next wait, and their changes the
@@ -177,24 +203,33 @@ void Core::Finish(std::shared_ptr<FlushInFlight> flight) {
         return;
     }
     inFlight_.reset();
-    if (flight->error.empty()) {
-        context_->Data().Flushed(flight->flush);
+    if (!flight->error.empty()) {
+        Stop(flight->error, std::move(flight->replies));
+        return;
     }
-    Send(std::move(flight->replies), flight->error);
+    context_->Data().Flushed(flight->flush);
+    Send(std::move(flight->replies), false);
     // Also for slow work that has changed something and not yet answered.
     Flush();
 }
 
-void Core::Send(Replies replies, const std::string& flushError) {
-    if (!flushError.empty()) {
-        // Nothing may be reported as done that the disk may not hold.
-        context_->Log().Error("cannot flush the database: " + flushError);
-        for (auto& [done, response] : replies) {
-            response = {.reply = StatusReply(G::BC_RESPONSE_ERROR), .close = true};
-        }
+void Core::Stop(const std::string& failure, Replies replies) {
+    // The disk may have dropped what it failed to write, and a second flush would then succeed
+    // without it. So nothing is reported as done from now on, and the group that is open is never
+    // committed: the next start recovers what the log holds.
+    failure_ = failure;
+    context_->Data().KeepLogForRecovery();
+    context_->Log().Error(failure + "; the server stops");
+    std::ranges::move(std::exchange(waiting_, {}), std::back_inserter(replies));
+    Send(std::move(replies), true);
+    if (stopped_) {
+        stopped_(failure);
     }
-    for (const auto& [done, response] : replies) {
-        done(response);
+}
+
+void Core::Send(Replies replies, bool failed) {
+    for (auto& [done, response] : replies) {
+        done(failed ? ErrorResponse() : response);
     }
 }
 

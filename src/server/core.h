@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,13 +32,18 @@ struct Response {
 class Core {
 public:
     using ResponseHandler = std::function<void(const Response&)>;
+    using StopHandler = std::function<void(const std::string& failure)>;
 
     /// Throws, with one line for the user, if the folder or the database cannot be used. Slow work
     /// goes to `offload`, and the waits for the disk to `diskOffload`.
     explicit Core(const Settings& settings, Offload offload = RunAtOnce,
                   Offload diskOffload = RunAtOnce);
-    /// Keeps what the last commands did, though their replies are lost.
+    /// Keeps what the last commands did, though their replies are lost; unless it has stopped.
     ~Core();
+
+    /// `stopped` hears, once, that a flush of the disk failed. From then on every request gets an
+    /// error status, and the owner is to end the server: only a new start can trust the disk.
+    void OnStop(StopHandler stopped);
 
     /// Answers the first request in `received`, and returns the number of bytes used: 0 while the
     /// request is incomplete. Otherwise `done` is called once, perhaps before this returns.
@@ -55,7 +61,9 @@ private:
     void Flush();
     /// Takes its own share, since it lets go of `inFlight_`.
     void Finish(std::shared_ptr<FlushInFlight> flight);
-    void Send(Replies replies, const std::string& flushError);
+    /// Every reply an error, if the commands' work failed.
+    void Send(Replies replies, bool failed);
+    void Stop(const std::string& failure, Replies replies);
 
     std::unique_ptr<Context> context_;
     Dispatcher dispatcher_;
@@ -63,6 +71,9 @@ private:
     std::shared_ptr<FlushInFlight> inFlight_;
     /// For the next flush, the oldest first.
     Replies waiting_;
+    /// Why a flush failed, once one has.
+    std::string failure_;
+    StopHandler stopped_;
 };
 
 }  // namespace quorvex::server

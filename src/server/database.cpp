@@ -1,6 +1,7 @@
 #include "server/database.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <iterator>
@@ -66,6 +67,12 @@ Row CurrentRow(const SQLite::Statement& statement) {
     }
     return Row(std::move(columns));
 }
+
+int SyncData(int descriptor) {
+    return fdatasync(descriptor) == 0 ? 0 : errno;
+}
+
+std::atomic<Database::FileSync> fileSync = &SyncData;
 
 int OpenForSync(const std::filesystem::path& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -189,39 +196,65 @@ void Database::Migrate(std::string_view owner, std::initializer_list<const char*
 }
 
 bool Database::Transact(const std::function<void()>& work) {
-    sqlite3* handle = connection_->database.getHandle();
-    const std::int64_t changesBefore = sqlite3_total_changes64(handle);
-    if (grouping_) {
-        if (!inGroup_) {
-            Run("BEGIN IMMEDIATE");
-            inGroup_ = true;
-        }
-        Run("SAVEPOINT work");
-        try {
-            work();
-            Run("RELEASE work");
-        } catch (...) {
-            connection_->database.tryExec("ROLLBACK TO work");
-            connection_->database.tryExec("RELEASE work");
-            Undone(workUndos_);
-            throw;
-        }
-        std::ranges::move(workUndos_, std::back_inserter(groupUndos_));
-        workUndos_.clear();
-        return sqlite3_total_changes64(handle) != changesBefore;
+    if (!groupFailure_.empty()) {
+        throw std::runtime_error(groupFailure_);
     }
-    // Taking the write lock first keeps another process from changing what the work has read.
-    Run("BEGIN IMMEDIATE");
+    const std::int64_t changesBefore = connection_->Changes();
     try {
-        work();
-        Run("COMMIT");
+        TransactWork(work);
+    } catch (const std::exception& error) {
+        Fail(error.what());
+        throw;
     } catch (...) {
-        connection_->database.tryExec("ROLLBACK");
-        Undone(workUndos_);
+        Fail("the work failed");
         throw;
     }
-    workUndos_.clear();
-    return sqlite3_total_changes64(handle) != changesBefore;
+    if (grouping_) {
+        std::ranges::move(workHooks_.undos, std::back_inserter(groupHooks_.undos));
+        std::ranges::move(workHooks_.durables, std::back_inserter(groupHooks_.durables));
+        workHooks_ = {};
+    } else {
+        Committed(workHooks_);
+    }
+    return connection_->Changes() != changesBefore;
+}
+
+void Database::TransactWork(const std::function<void()>& work) {
+    if (!inGroup_) {
+        // Taking the write lock first keeps another process from changing what the work has read.
+        Run("BEGIN IMMEDIATE");
+        inGroup_ = grouping_;
+    }
+    // Alone too, so that a failure is handled alike in and out of a group.
+    Run("SAVEPOINT work");
+    work();
+    Run("RELEASE work");
+    if (!grouping_) {
+        Run("COMMIT");
+    }
+}
+
+void Database::Fail(const std::string& failure) {
+    SQLite::Database& database = connection_->database;
+    const auto inTransaction = [&database] {
+        return sqlite3_get_autocommit(database.getHandle()) == 0;
+    };
+    if (inTransaction()) {
+        const bool undone = grouping_ && database.tryExec("ROLLBACK TO work") == SQLITE_OK &&
+                            database.tryExec("RELEASE work") == SQLITE_OK;
+        if (!undone) {
+            database.tryExec("ROLLBACK");
+        }
+    }
+    Undo(workHooks_);
+    // Some failures, such as a full disk while the cache spills, make SQLite roll the whole
+    // transaction back, and the group's earlier work with it. The group then ends unbalanced but
+    // whole: the works that come before it ends are refused rather than committed on their own.
+    if (inGroup_ && !inTransaction()) {
+        inGroup_ = false;
+        Undo(groupHooks_);
+        groupFailure_ = "the group's transaction was abandoned: " + failure;
+    }
 }
 
 void Database::BeginGroup() {
@@ -230,41 +263,62 @@ void Database::BeginGroup() {
 
 void Database::EndGroup() {
     grouping_ = false;
-    if (!std::exchange(inGroup_, false)) {
-        return;
+    const std::string failure = std::exchange(groupFailure_, {});
+    if (std::exchange(inGroup_, false)) {
+        try {
+            Run("COMMIT");
+        } catch (...) {
+            connection_->database.tryExec("ROLLBACK");
+            Undo(groupHooks_);
+            throw;
+        }
+        Committed(groupHooks_);
     }
-    try {
-        Run("COMMIT");
-    } catch (...) {
-        connection_->database.tryExec("ROLLBACK");
-        Undone(groupUndos_);
-        throw;
+    if (!failure.empty()) {
+        throw std::runtime_error(failure);
     }
-    groupUndos_.clear();
 }
 
 void Database::OnUndo(std::function<void()> undone) {
-    workUndos_.push_back(std::move(undone));
+    workHooks_.undos.push_back(std::move(undone));
 }
 
-void Database::Undone(std::vector<std::function<void()>>& undos) {
-    for (const auto& undone : std::exchange(undos, {})) {
+void Database::OnDurable(std::function<void()> kept) {
+    workHooks_.durables.push_back(std::move(kept));
+}
+
+void Database::Undo(Hooks& hooks) {
+    for (const auto& undone : std::exchange(hooks, {}).undos) {
         undone();
     }
 }
 
+void Database::Committed(Hooks& hooks) {
+    ++commits_;
+    for (auto& kept : std::exchange(hooks, {}).durables) {
+        awaitingFlush_.emplace_back(commits_, std::move(kept));
+    }
+}
+
+void Database::ReplaceFileSync(FileSync sync) {
+    fileSync.store(sync != nullptr ? sync : &SyncData);
+}
+
 void Database::PendingFlush::Wait() const {
-    if (log >= 0 && fdatasync(log) != 0) {
-        throw std::system_error(errno, std::generic_category(), "cannot flush the database's log");
+    if (log < 0) {
+        return;
+    }
+    if (const int error = fileSync.load()(log); error != 0) {
+        throw std::system_error(error, std::generic_category(), "cannot flush the database's log");
     }
 }
 
 bool Database::HasUnflushed() const {
-    return connection_->Changes() != connection_->flushedChanges;
+    return connection_->Changes() != connection_->flushedChanges || !awaitingFlush_.empty();
 }
 
 Database::PendingFlush Database::PrepareFlush() {
-    PendingFlush flush{.changes = connection_->Changes()};
+    PendingFlush flush{.changes = connection_->Changes(), .commits = commits_};
     if (flush.changes == connection_->flushedChanges || Number("PRAGMA synchronous") == 0) {
         return flush;
     }
@@ -274,12 +328,25 @@ Database::PendingFlush Database::PrepareFlush() {
 
 void Database::Flushed(const PendingFlush& flush) {
     connection_->flushedChanges = std::max(connection_->flushedChanges, flush.changes);
+    const auto covered = std::ranges::partition_point(
+        awaitingFlush_, [&flush](const auto& kept) { return kept.first <= flush.commits; });
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> durable(
+        std::make_move_iterator(awaitingFlush_.begin()), std::make_move_iterator(covered));
+    awaitingFlush_.erase(awaitingFlush_.begin(), covered);
+    for (const auto& [commit, kept] : durable) {
+        kept();
+    }
 }
 
 void Database::Flush() {
     const PendingFlush flush = PrepareFlush();
     flush.Wait();
     Flushed(flush);
+}
+
+void Database::KeepLogForRecovery() {
+    sqlite3_db_config(connection_->database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1,
+                      nullptr);
 }
 
 int Database::Run(std::string_view sql, Parameters parameters) {

@@ -78,33 +78,51 @@ public:
     /// One wait for the disk, which any thread may make: it covers the changes that had been
     /// committed when `PrepareFlush` gave it.
     struct PendingFlush {
-        /// Throws if the disk fails.
+        /// Throws if the disk fails. A flush that failed is never tried again: the disk may have
+        /// dropped what it could not write, and a second try would then succeed without it.
         void Wait() const;
 
         std::int64_t changes = 0;
         /// The write-ahead log, or -1 when there is nothing to wait for.
         int log = -1;
+        /// How many works had committed, of those that wait to hear that they are on the disk.
+        std::uint64_t commits = 0;
     };
+
+    /// Puts what has been written to a file on the disk, as `fdatasync` does: 0, or the error's
+    /// number. Only a test that stands in for the disk replaces it, before any flush; null puts
+    /// `fdatasync` back.
+    using FileSync = int (*)(int descriptor);
+    static void ReplaceFileSync(FileSync sync);
 
     /// From now until `EndGroup`, every `Transact` adds its work to one transaction, so that a page
     /// that several of them change is written once. Each work still happens whole or not at all.
     void BeginGroup();
-    /// Commits the group's work. If that fails, none of it happened, and this throws.
+    /// Commits the group's work. If that fails, none of it happened, and this throws. It also
+    /// throws if a failure made SQLite abandon the group's transaction: then the work that had
+    /// joined it was undone, and the works that came afterwards were refused.
     void EndGroup();
 
     /// Only inside the work of a `Transact`: `undone` is called if that work is undone after all,
     /// by its own failure or by the failure of the group that it joined, so that what a store
     /// keeps in memory can follow the file back.
     void OnUndo(std::function<void()> undone);
+    /// Only inside the work of a `Transact`: `kept` is called on this thread once that work is on
+    /// the disk, by the `Flushed` of a flush that covers it, and never if it is undone.
+    void OnDurable(std::function<void()> kept);
 
-    /// Whether a change has been committed that is not yet known to be on the disk.
+    /// Whether a change has been committed that is not yet known to be on the disk, or a work
+    /// waits to hear that it is.
     bool HasUnflushed() const;
     /// Under `PRAGMA synchronous = OFF` there is never anything to wait for.
     PendingFlush PrepareFlush();
-    /// After the flush's `Wait` has returned.
+    /// After the flush's `Wait` has returned, or at once if it had nothing to wait for.
     void Flushed(const PendingFlush& flush);
     /// Puts every committed change on the disk, on this thread.
     void Flush();
+    /// After a failed flush: closing then leaves the log as it is, for the next start to recover,
+    /// rather than syncing it again and copying it into the file.
+    void KeepLogForRecovery();
 
     /// The number of rows changed.
     int Run(std::string_view sql, Parameters parameters = {});
@@ -118,14 +136,31 @@ public:
 private:
     struct Connection;
     std::unique_ptr<Connection> connection_;
-    void Undone(std::vector<std::function<void()>>& undos);
+    /// What to call if a work is undone, and once it is on the disk.
+    struct Hooks {
+        std::vector<std::function<void()>> undos;
+        std::vector<std::function<void()>> durables;
+    };
+
+    void TransactWork(const std::function<void()>& work);
+    /// After a failure: undoes what it took with it, which is the whole group if SQLite has
+    /// abandoned the group's transaction.
+    void Fail(const std::string& failure);
+    /// Calls the undos and forgets the rest.
+    static void Undo(Hooks& hooks);
+    /// The hooks of committed work wait for the flush that covers them.
+    void Committed(Hooks& hooks);
 
     bool grouping_ = false;
     /// Whether the group's transaction has begun.
     bool inGroup_ = false;
-    /// What to call if the running work is undone, and if the group's work is.
-    std::vector<std::function<void()>> workUndos_;
-    std::vector<std::function<void()>> groupUndos_;
+    /// Why the group's transaction was abandoned, until the group ends.
+    std::string groupFailure_;
+    Hooks workHooks_;
+    Hooks groupHooks_;
+    /// Of committed work, numbered in order, until a flush covers it.
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> awaitingFlush_;
+    std::uint64_t commits_ = 0;
 };
 
 }  // namespace quorvex::server

@@ -69,8 +69,11 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
     };
     Outcome outcome;
     try {
-        job->request.changedData |=
-            context_.Data().Transact([&] { outcome = Handle(*job, handler); });
+        job->request.changedData |= context_.Data().Transact([&] {
+            // The answer is remembered for a resend only while the work that it reports stands.
+            context_.Data().OnUndo([attempt = job->attempt] { attempt->Undone(); });
+            outcome = Handle(*job, handler);
+        });
     } catch (const Refused&) {
         // Not logged: a refusal is what the limits are for, and one address may send thousands.
         job->attempt->Finish({.status = G::BC_RESPONSE_BAD_SNS}, false);

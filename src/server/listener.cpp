@@ -40,6 +40,13 @@ Listener::~Listener() {
     diskWorker_.waitForDone();
 }
 
+void Listener::OnStop(Core::StopHandler stopped) {
+    core_.OnStop([this, stopped = std::move(stopped)](const std::string& failure) {
+        socket_.close();
+        stopped(failure);
+    });
+}
+
 void Listener::Listen() {
     const auto fail = [this](const std::string& reason) {
         throw std::runtime_error("cannot listen on " +

@@ -22,6 +22,8 @@ public:
     ~Listener();
 
     std::uint16_t Port() const { return socket_.serverPort(); }
+    /// `stopped` hears that the server has stopped listening because the disk failed it.
+    void OnStop(Core::StopHandler stopped);
 
 private:
     void Listen();

@@ -19,12 +19,17 @@ bool IsZeroId(ByteView userId) {
 }  // namespace
 
 void Resends::Attempt::Finish(const Outcome& outcome, bool changedData) {
-    if (changedData) {
+    if (changedData && !undone_) {
         outcome_ = outcome;
     }
     for (const OutcomeHandler& done : std::exchange(waiting_, {})) {
         done(outcome);
     }
+}
+
+void Resends::Attempt::Undone() {
+    undone_ = true;
+    outcome_.reset();
 }
 
 std::shared_ptr<Resends::Attempt> Resends::Begin(const CommandBody& command,

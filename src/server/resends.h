@@ -36,6 +36,8 @@ public:
     public:
         /// A command that changed nothing is run again when it is resent, for a fresh answer.
         void Finish(const Outcome& outcome, bool changedData);
+        /// The command's work was undone, though it may have ended well: a resend runs it again.
+        void Undone();
 
     private:
         friend class Resends;
@@ -45,6 +47,7 @@ public:
         Time started_;
         std::vector<OutcomeHandler> waiting_;
         std::optional<Outcome> outcome_;
+        bool undone_ = false;
     };
 
     /// The attempt that the caller must now carry out and finish, or null for a resend. Either way

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -20,6 +21,11 @@ public:
         wait();
     }
 
+    std::optional<std::string> Failure() const {
+        const std::scoped_lock lock(failureLock_);
+        return failure_;
+    }
+
     /// Begins to open the database and listen. The port comes once it listens.
     std::shared_future<std::uint16_t> StartListening() {
         std::shared_future<std::uint16_t> port = port_.get_future().share();
@@ -36,12 +42,21 @@ private:
             port_.set_exception(std::current_exception());
             return;
         }
+        listener->OnStop([this](const std::string& failure) {
+            {
+                const std::scoped_lock lock(failureLock_);
+                failure_ = failure;
+            }
+            quit();
+        });
         port_.set_value(listener->Port());
         exec();
     }
 
     const ServerThread& owner_;
     std::promise<std::uint16_t> port_;
+    mutable std::mutex failureLock_;
+    std::optional<std::string> failure_;
 };
 
 ServerThread::ServerThread(Settings settings, ListenSettings listenSettings)
@@ -75,6 +90,10 @@ void ServerThread::Start() {
 
 std::uint16_t ServerThread::Port() const {
     return listening_.valid() ? listening_.get() : listenSettings_.port;
+}
+
+std::optional<std::string> ServerThread::Failure() const {
+    return thread_ ? thread_->Failure() : std::nullopt;
 }
 
 void ServerThread::Stop() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "server/settings.h"
 
@@ -27,6 +29,9 @@ public:
 
     /// Waits until the server listens, if it has only begun to, and throws as `Start` does.
     std::uint16_t Port() const;
+    /// Why the server has stopped by itself, if it has: a flush of the disk failed, and only a new
+    /// start recovers the database. Until then, connections are refused.
+    std::optional<std::string> Failure() const;
 
 private:
     class Thread;

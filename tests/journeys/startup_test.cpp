@@ -5,6 +5,7 @@
 #include "protocol/command_ids.h"
 #include "protocol/element_writer.h"
 #include "server/terminal_commands.h"
+#include "support/fragile_disk.h"
 #include "support/journey.h"
 #include "support/scratch_folder.h"
 #include "support/server_client.h"
@@ -126,6 +127,21 @@ TEST(Startup, HomeComesBackAfterTheConnectionWasLostOnHome) {
     game.Tap("Try Again");
     game.Advance(kTryAgainPause);
     EXPECT_THAT(game.Texts(), IsSupersetOf({"Welcome!", "Start"}));
+}
+
+TEST(Startup, AnOwnServerWhoseDiskFailsLeavesTheGameOnTheInternetErrorUntilItStartsAgain) {
+    FragileDisk disk;
+    Journey game;
+    disk.FailNextSync();
+    ServerClient other(game.ServerPort());
+    EXPECT_THROW(other.Introduce(), std::runtime_error) << "its identity could not be kept";
+    game.AwaitHangUp();
+
+    SendAnyCommand(game);
+    EXPECT_THAT(game.Texts(), ElementsAre("Internet Error", testing::_, "Try Again"));
+    game.Tap("Try Again");
+    game.Advance(kTryAgainPause);
+    EXPECT_THAT(game.Texts(), ElementsAre("Internet Error", testing::_, "Try Again"));
 }
 
 TEST(Startup, AVersionThatTheServerRefusesOffersNoWayBack) {

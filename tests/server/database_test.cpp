@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "support/fragile_disk.h"
 #include "support/scratch_folder.h"
 
 namespace quorvex::test {
 namespace {
 
 using server::Database;
+using server::Row;
+using testing::ElementsAre;
 
 /// One file, seen by the server's connection and by a second process's.
 class DatabaseTest : public ::testing::Test {
@@ -81,6 +84,52 @@ TEST_F(DatabaseTest, AFlushCoversWhatWasCommittedWhenItWasPrepared) {
     data.Run("PRAGMA synchronous = OFF");
     data.Transact([&] { data.Run("INSERT INTO notes VALUES ('third')"); });
     EXPECT_LT(data.PrepareFlush().log, 0);
+}
+
+TEST(DatabaseOnAFullDisk, AGroupThatFailsUndoesAllOfItsWorkAndTellsIt) {
+    // The disk fills up while a work spills its cache, which makes SQLite abandon the group's
+    // transaction, or as the group commits.
+    for (const bool atSpill : {true, false}) {
+        test::FragileDisk disk;
+        const ScratchFolder folder;
+        Database data(folder.Path() / "server.db");
+        data.Run("CREATE TABLE notes (text TEXT NOT NULL, bulk BLOB)");
+        data.Run("PRAGMA cache_size = 20");
+        std::vector<std::string> undone;
+        std::vector<std::string> durable;
+        const auto note = [&](std::string name, int bulk) {
+            return [&data, &undone, &durable, name, bulk] {
+                data.OnUndo([&undone, name] { undone.push_back(name); });
+                data.OnDurable([&durable, name] { durable.push_back(name); });
+                data.Run("INSERT INTO notes VALUES (?, randomblob(?))", {name, bulk});
+            };
+        };
+        data.Transact(note("before", 1));
+        data.BeginGroup();
+        data.Transact(note("grouped", 1));
+        disk.Fill();
+        if (atSpill) {
+            EXPECT_THROW(data.Transact(note("spilled", 1 << 20)), std::exception);
+            disk.MakeRoom();
+            EXPECT_THROW(data.Transact(note("refused", 1)), std::runtime_error)
+                << "it would commit on its own";
+        }
+        EXPECT_THROW(data.EndGroup(), std::exception);
+        disk.MakeRoom();
+        data.Transact(note("after", 1));
+        data.Flush();
+
+        std::vector<std::string> kept;
+        for (const Row& row : data.All("SELECT text FROM notes")) {
+            kept.push_back(row.Text(0));
+        }
+        EXPECT_THAT(kept, ElementsAre("before", "after")) << atSpill;
+        EXPECT_THAT(durable, ElementsAre("before", "after")) << atSpill;
+        const std::vector<std::string> undoneWork =
+            atSpill ? std::vector<std::string>{"spilled", "grouped"}
+                    : std::vector<std::string>{"grouped"};
+        EXPECT_EQ(undone, undoneWork);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "protocol/echo_record.h"
 #include "protocol/element_writer.h"
 #include "server/context.h"
+#include "support/fragile_disk.h"
 #include "support/loopback_server.h"
 #include "support/server_client.h"
 
@@ -96,6 +97,24 @@ TEST(ServerLink, AServerStartedInTheBackgroundGivesItsPortOrItsFailureWhenAsked)
     server.Start();
     client.Reconnect();
     EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
+}
+
+TEST(ServerLink, AServerWhoseFlushFailsAnswersAnErrorAndStopsListening) {
+    test::FragileDisk disk;
+    LoopbackServer server;
+    ServerClient client(server.Port());
+    client.Introduce();
+    EXPECT_EQ(server.thread.Failure(), std::nullopt);
+
+    disk.FailNextSync();
+    EXPECT_EQ(client.Call(CID::UT_ADD, ElementWriter().U8(10).U8(0).U8(0).Close()).status,
+              G::BC_RESPONSE_ERROR);
+    for (int wait = 0; wait < 500 && !server.thread.Failure(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_THAT(server.thread.Failure(),
+                testing::Optional(testing::HasSubstr("cannot flush the database's log")));
+    EXPECT_THROW(client.Reconnect(), std::runtime_error) << "nobody listens any more";
 }
 
 TEST(ServerLink, EchoesRecordsOfAnyLengthSentBackToBack) {

@@ -47,6 +47,9 @@ std::vector<std::filesystem::path> MailFiles(const std::filesystem::path& dataFo
     std::error_code noOutbox;
     const std::filesystem::directory_iterator outbox(dataFolder / "outbox", noOutbox);
     std::vector<std::filesystem::path> files(begin(outbox), end(outbox));
+    // Not yet the mail that waits for its command to reach the disk.
+    std::erase_if(files,
+                  [](const auto& file) { return file.filename().string().starts_with('.'); });
     std::ranges::sort(files);
     return files;
 }

@@ -65,6 +65,8 @@ CommandReply DirectServer::RunLast() {
     std::optional<server::Outcome> outcome;
     core_->Commands().Run(last_, peer,
                           [&outcome](const server::Outcome& ended) { outcome = ended; });
+    // As the reply of a real server would, after the flush that sends the command's mail.
+    Context().Data().Flush();
     return {last_.commandId, outcome.value().status, outcome->body};
 }
 

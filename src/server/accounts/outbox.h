@@ -24,7 +24,8 @@ inline constexpr std::uintmax_t kMostMailBytes = 32 << 20;
 bool OutboxHasRoom(const Context& context);
 
 /// Stands in for sending mail: writes it as a new file into `outbox/` in the data folder. Throws if
-/// the file cannot be written, and if the outbox is full: ask `OutboxHasRoom` first.
+/// the file cannot be written, and if the outbox is full: ask `OutboxHasRoom` first. Only inside a
+/// command's work: the file appears once that work is on the disk, and never if it is undone.
 void Post(Context& context, const Mail& mail);
 
 }  // namespace quorvex::server

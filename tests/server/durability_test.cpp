@@ -1,0 +1,276 @@
+#include <gmock/gmock.h>
+
+#include "protocol/command_ids.h"
+#include "protocol/envelope.h"
+#include "server/context.h"
+#include "server/core.h"
+#include "server/key_store.h"
+#include "server/player_store.h"
+#include "support/account_requests.h"
+#include "support/command_reply.h"
+#include "support/fragile_disk.h"
+#include "support/scratch_folder.h"
+
+namespace quorvex::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// What a connection was sent.
+struct Reply {
+    int status = 0;
+    /// The player's count, if the status is okay.
+    int count = 0;
+    bool closed = false;
+
+    bool operator==(const Reply&) const = default;
+};
+
+const Reply kError{.status = G::BC_RESPONSE_ERROR, .closed = true};
+
+Reply Okay(int count) {
+    return {.status = G::BC_RESPONSE_OKAY, .count = count};
+}
+
+/// The server on a disk that fails when told to, with a feature of its own that counts. The waits
+/// for the disk are held until the test lets them run.
+class DurableCore : public testing::Test {
+protected:
+    enum Command { kCount = 9000, kCountLots };
+
+    DurableCore() { Start(); }
+
+    void Start() {
+        core.emplace(Settings{.dataFolder = folder.Path()}, RunAtOnce,
+                     [this](auto work, auto then) {
+                         heldFlushes.emplace_back([work, then] { RunAtOnce(work, then); });
+                     });
+        core->OnStop([this](const std::string& failure) { stops.push_back(failure); });
+        Context& context = core->Features();
+        context.Data().Migrate("counts", {"CREATE TABLE counts (player INTEGER, bulk BLOB)"});
+        // Small enough that a big change spills to the log before it commits.
+        context.Data().Run("PRAGMA cache_size = 20");
+        const auto count = [this](Request& request, int bulk) {
+            Data().Run("INSERT INTO counts VALUES (?, randomblob(?))", {request.player, bulk});
+            request.reply.U8(CountOf(request.player));
+            return RC::OKAY;
+        };
+        context.Add(kCount, Access::Player,
+                    [count](Request& request) { return count(request, 1); });
+        context.Add(kCountLots, Access::Player,
+                    [count](Request& request) { return count(request, 1 << 20); });
+        tables = context.Use<KeyStore>().Issue();
+    }
+
+    Database& Data() { return core->Features().Data(); }
+
+    std::int64_t CountOf(PlayerId player) {
+        return Data().Number("SELECT COUNT(*) FROM counts WHERE player = ?", {player});
+    }
+
+    Player NewPlayer() {
+        Player player;
+        Data().Transact([&] { player = core->Features().Use<PlayerStore>().Add(); });
+        return player;
+    }
+
+    /// The reply lands in `replies[connection]`, and `answered` hears of it.
+    void Send(const Player& player, int commandId, std::uint64_t connection,
+              const Bytes& data = {3, 3, 0}) {
+        const Bytes request = WriteRequestEnvelope(
+            G::BC_REQUEST_SERVER,
+            WriteCommandBody({.commandId = commandId, .userId = player.userId, .data = data}),
+            &tables);
+        core->Serve(request, {.connection = connection, .address = "192.0.2.1"},
+                    [this, commandId, connection](const Response& response) {
+                        const ReplyEnvelope envelope = ReadReplyEnvelope(response.reply).reply;
+                        Reply reply{.status = envelope.status, .closed = response.close};
+                        if (envelope.status == G::BC_RESPONSE_OKAY) {
+                            const ReplyBody body =
+                                ReadReplyBody(Scramble(envelope.body, tables.privateTable)).value();
+                            test::CommandReply command(commandId, envelope.status, body);
+                            reply.count = commandId == kCount || commandId == kCountLots
+                                              ? command.data.U8()
+                                              : command.returnCode;
+                        }
+                        replies[connection] = reply;
+                        if (answered) {
+                            answered(connection, reply);
+                        }
+                    });
+    }
+
+    /// Lets the oldest wait for the disk run and end.
+    void FinishFlush() {
+        ASSERT_THAT(heldFlushes, testing::Not(IsEmpty()));
+        const std::function<void()> flush = heldFlushes.front();
+        heldFlushes.erase(heldFlushes.begin());
+        flush();
+    }
+
+    test::FragileDisk disk;
+    test::ScratchFolder folder;
+    std::vector<std::function<void()>> heldFlushes;
+    std::vector<std::string> stops;
+    std::optional<Core> core;
+    ScramblingTables tables;
+    std::map<std::uint64_t, Reply> replies;
+    std::function<void(std::uint64_t connection, const Reply&)> answered;
+};
+
+TEST_F(DurableCore, EveryAcknowledgedCommandSurvivesAPowerCutAtTheMomentOfItsReply) {
+    const std::vector<Player> players{NewPlayer(), NewPlayer(), NewPlayer()};
+    // At each reply the power goes, and what is left must hold what the reply reports.
+    std::vector<std::unique_ptr<test::ScratchFolder>> afterCuts;
+    std::vector<std::pair<std::size_t, int>> reported;
+    answered = [&](std::uint64_t connection, const Reply& reply) {
+        ASSERT_EQ(reply.status, G::BC_RESPONSE_OKAY);
+        afterCuts.push_back(std::make_unique<test::ScratchFolder>());
+        disk.CutPower(folder.Path(), afterCuts.back()->Path());
+        reported.emplace_back(connection, reply.count);
+    };
+    for (int round = 0; round < 4; ++round) {
+        // On one connection each, so that none is taken for a resend.
+        for (std::uint64_t connection = 0; connection < players.size(); ++connection) {
+            Send(players[connection], kCount, connection);
+        }
+        // The commands that came while the disk was busy go to it together.
+        FinishFlush();
+    }
+    while (!heldFlushes.empty()) {
+        FinishFlush();
+    }
+    ASSERT_THAT(reported, SizeIs(12));
+
+    for (std::size_t cut = 0; cut < afterCuts.size(); ++cut) {
+        Database rebooted(DatabaseFile(afterCuts[cut]->Path()));
+        const auto& [player, count] = reported[cut];
+        EXPECT_GE(
+            rebooted.Number("SELECT COUNT(*) FROM counts WHERE player = ?", {players[player].id}),
+            count)
+            << "after the power cut at reply " << cut;
+    }
+}
+
+TEST_F(DurableCore, AFailedFlushIsNeverTriedAgainNorFollowedByAnyOkay) {
+    const Player first = NewPlayer();
+    const Player second = NewPlayer();
+    Send(first, kCount, 1);
+    Send(second, kCount, 2);
+    disk.FailNextSync();
+    const int syncs = disk.Syncs();
+    FinishFlush();
+    EXPECT_EQ(replies[1], kError);
+    EXPECT_EQ(replies[2], kError);
+    ASSERT_THAT(stops, ElementsAre(HasSubstr("cannot flush the database's log")));
+    EXPECT_THAT(test::ReadFile(folder.Path() / "server.log"),
+                HasSubstr("error server: cannot flush the database's log"));
+
+    // Not even what was already waiting, nor a resend of it.
+    Send(second, kCount, 3);
+    Send(NewPlayer(), kCount, 4);
+    EXPECT_EQ(replies[3], kError);
+    EXPECT_EQ(replies[4], kError);
+    EXPECT_THAT(heldFlushes, IsEmpty());
+    EXPECT_THAT(stops, SizeIs(1));
+    core.reset();
+    EXPECT_EQ(disk.Syncs(), syncs) << "a second flush could succeed without what the first lost";
+
+    // The next start recovers from the log, which never held the second's group.
+    Start();
+    EXPECT_EQ(CountOf(second.id), 0);
+    Send(second, kCount, 5);
+    FinishFlush();
+    EXPECT_EQ(replies[5], Okay(1));
+}
+
+/// Whether the disk fills up as the group commits, or while one of its commands spills its cache.
+class DurableCoreOnAFullDisk : public DurableCore, public testing::WithParamInterface<bool> {};
+
+TEST_P(DurableCoreOnAFullDisk, AGroupThatCannotCommitIsReportedAsUndoneAndItsResendsRunAgain) {
+    const bool fullAtSpill = GetParam();
+    const Player first = NewPlayer();
+    const Player second = NewPlayer();
+    const Player third = NewPlayer();
+    Send(first, kCount, 1);
+    // While the first waits for the disk, these form a group.
+    Send(second, kCount, 2);
+    disk.Fill();
+    if (fullAtSpill) {
+        Send(third, kCountLots, 3);
+        disk.MakeRoom();
+        Send(third, kCount, 4);
+    }
+    FinishFlush();
+    disk.MakeRoom();
+    EXPECT_EQ(replies[1], Okay(1));
+    EXPECT_EQ(replies[2], kError);
+    if (fullAtSpill) {
+        EXPECT_EQ(replies[3], kError);
+        EXPECT_EQ(replies[4], kError) << "it came after its group's transaction was abandoned";
+    }
+    EXPECT_EQ(CountOf(second.id), 0);
+    EXPECT_EQ(CountOf(third.id), 0);
+
+    // The resend is a new command, and so is the next one.
+    Send(second, kCount, 5);
+    while (!heldFlushes.empty()) {
+        FinishFlush();
+    }
+    EXPECT_EQ(replies[5], Okay(1));
+    EXPECT_EQ(CountOf(second.id), 1);
+    // The first's answer stands, for its resend too.
+    Send(first, kCount, 6);
+    EXPECT_EQ(replies[6], Okay(1));
+    EXPECT_EQ(CountOf(first.id), 1);
+    EXPECT_THAT(stops, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtCommitOrAtSpill, DurableCoreOnAFullDisk, testing::Bool());
+
+TEST_F(DurableCore, MailIsWrittenOnceItsCommandIsOnTheDiskAndNeverIfItIsUndone) {
+    const Player writer = NewPlayer();
+    const Bytes message = ElementWriter().MyString("a").MyString("b").MyString_Large("c").Close();
+    Send(NewPlayer(), kCount, 1);
+    Send(writer, CID::SUPPORT_CREATE, 2, message);
+    Send(NewPlayer(), kCount, 6);
+    disk.Fill();
+    FinishFlush();
+    disk.MakeRoom();
+    EXPECT_EQ(replies[2], kError);
+    EXPECT_THAT(test::MailFiles(folder.Path()), IsEmpty()) << "its command was undone";
+
+    // Its resend, in a group with a change that must reach the disk first.
+    Send(NewPlayer(), kCount, 3);
+    Send(writer, CID::SUPPORT_CREATE, 4, message);
+    Send(NewPlayer(), kCount, 5);
+    FinishFlush();
+    EXPECT_THAT(test::MailFiles(folder.Path()), IsEmpty()) << "not yet on the disk";
+    EXPECT_FALSE(replies.contains(4));
+    FinishFlush();
+    EXPECT_EQ(replies[4], Okay(RC::OKAY));
+    const auto mail = test::MailFiles(folder.Path());
+    ASSERT_THAT(mail, SizeIs(1));
+    EXPECT_THAT(mail[0].filename().string(), testing::MatchesRegex("[0-9-]+-support-1\\.eml"));
+    EXPECT_THAT(test::ReadFile(mail[0]), HasSubstr("\nSubject: Support: a\n"));
+
+    // A mail that a crash left waiting is never sent, and gives its room back in time.
+    const auto outbox = folder.Path() / "outbox";
+    test::WriteFile(outbox / ".crashed.eml", "x");
+    test::WriteFile(outbox / ".waiting.eml", "x");
+    std::filesystem::last_write_time(
+        outbox / ".crashed.eml",
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    Send(writer, CID::SUPPORT_CREATE, 6,
+         ElementWriter().MyString("d").MyString("e").MyString_Large("f").Close());
+    EXPECT_EQ(replies[6], Okay(RC::OKAY));
+    EXPECT_FALSE(std::filesystem::exists(outbox / ".crashed.eml"));
+    EXPECT_TRUE(std::filesystem::exists(outbox / ".waiting.eml"));
+    EXPECT_THAT(test::MailFiles(folder.Path()), SizeIs(2));
+}
+
+}  // namespace
+}  // namespace quorvex::server
