@@ -174,7 +174,7 @@ void FinishWhileTheServerIsDown(Journey& game) {
     game.Tap("Play");
     ASSERT_NO_FATAL_FAILURE(StartGame(game));
     game.StopServer();
-    ASSERT_NO_FATAL_FAILURE(AnswerQuestions(game, {.rightCount = 4, .milliseconds = 12'345}));
+    ASSERT_NO_FATAL_FAILURE(AnswerQuestions(game, {.rightCount = 0, .milliseconds = 12'345}));
     game.Advance(kGivingUpTime);
     ASSERT_TRUE(game.Shows("Internet Error")) << game;
 }
@@ -183,7 +183,7 @@ void FinishWhileTheServerIsDown(Journey& game) {
 /// leads back to Home.
 void ExpectResultsOverHome(Journey& game) {
     EXPECT_THAT(game.Texts(), IsSupersetOf({"Results", "12.345"})) << game;
-    EXPECT_TRUE(game.Mentions("4/")) << game;
+    EXPECT_TRUE(game.Mentions("0/")) << game;
     game.Tap("Continue");
     EXPECT_TRUE(game.Shows("Welcome!")) << game;
 }
