@@ -286,7 +286,7 @@ void Go(Callback cbApp, int nAGQ, const Bytes& baPID_GameData, const Bytes& baAn
 bool ResendKept(Callback cbApp) {
     const std::optional<Upload> upload = ReadKept();
     if (!upload || upload->userId != cUPID::Get()) {
-        // Another player's game is not this one's to send.
+        // A damaged record is of no use, and another player's game is not this one's to send.
         static_cast<void>(cLS::DeleteQuietly(kKeptRecord));
         return false;
     }
