@@ -28,10 +28,6 @@ namespace {
 
 constexpr QSize kUsualStage(1280, 800);
 
-const char* ProgramName() {
-    return cBuild::Dev() ? "quorvex-dev" : "quorvex";
-}
-
 /// Qt would abort instead, with advice to reinstall the program.
 void RequireDisplay() {
 #ifdef Q_OS_LINUX
@@ -117,7 +113,7 @@ int Run(int argc, char* argv[]) {
     for (int index = 1; index < argc; ++index) {
         arguments.append(QString::fromLocal8Bit(argv[index]));
     }
-    const GameOptions options = ParseGameOptions(ProgramName(), arguments);
+    const GameOptions options = ParseGameOptions(cBuild::ProgramName(), arguments);
     if (!options.answer.isEmpty()) {
         std::cout << options.answer.toStdString();
         return EXIT_SUCCESS;
@@ -132,7 +128,7 @@ int main(int argc, char* argv[]) {
     try {
         return quorvex::Run(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << quorvex::ProgramName() << ": " << error.what() << '\n';
+        std::cerr << quorvex::cBuild::ProgramName() << ": " << error.what() << '\n';
         return EXIT_FAILURE;
     }
 }

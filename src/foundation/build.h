@@ -23,6 +23,10 @@ inline bool Live() {
 inline bool Live_Dev() {
     return !Dev() && BUILD_LIVE_DEV != 0;
 }
+/// The name of the game's program, which heads the lines that it writes on the standard error.
+inline const char* ProgramName() {
+    return Dev() ? "quorvex-dev" : "quorvex";
+}
 constexpr bool Android() {
     return PLATFORM == kAndroid;
 }

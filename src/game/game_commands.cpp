@@ -1,9 +1,16 @@
 #include "game/game_commands.h"
 
+#include <algorithm>
+#include <array>
+
 #include "dialogs/messages.h"
 #include "foundation/application.h"
 #include "game/game_records.h"
 #include "game/glyphs.h"
+#include "link/local_files.h"
+#include "link/play_counts.h"
+#include "link/server_address.h"
+#include "link/server_log.h"
 #include "link/server_socket.h"
 
 namespace quorvex {
@@ -27,6 +34,8 @@ const Mode* mode = nullptr;
 // The game fetched last, which the upload hands on to the review.
 int g_nGame = 0;
 Bytes g_baQuestions;
+int g_nQuestionCount = 0;
+std::optional<Bytes> g_baGlyphBlock;
 
 ElementWriter& NameGame(int token, const Bytes& gameId) {
     return bSC::Data().U8(token).Binary(kGameIdLength, gameId);
@@ -113,6 +122,8 @@ void cbGo(const QuestionsCallback& cbApp, bSC::Reply& reply) {
 
     g_nGame = style;
     g_baQuestions = questions;
+    g_nQuestionCount = count;
+    g_baGlyphBlock = glyphBlock;
     cGameResults::SaveQuestionCount(count);
     cGameCorrect::SaveCount_NI(count, std::move(glyphBlock));
     reply.CallBack({CN}, cbApp, style, questions, count);
@@ -145,7 +156,85 @@ namespace {
 
 constexpr std::string_view CN = "cSC_GQ_Upload";
 
-void cbGo(const Callback& cbApp, const Bytes& givenAnswers, int timeTaken, bSC::Reply& reply) {
+/// The record of the upload that waits for the server's answer. It lives in the storage folder of
+/// the server that it was sent to.
+constexpr std::string_view kKeptRecord = "LS_GQ_Upload";
+constexpr int kKeptVersion = 20;
+
+constexpr std::array kUploadCommands{CID::TRAINING_GQ_UPLOAD, CID::QX_GROUP_GQ_UPLOAD,
+                                     CID::QX_KNOCKOUT_GQ_UPLOAD, CID::QX_LEVELS_GQ_UPLOAD,
+                                     CID::QX_TESTING_GQ_UPLOAD};
+
+/// An upload as it was first sent, so that a second send is the same to the byte, and what the
+/// results and the review need of its game.
+struct Upload {
+    Bytes userId;
+    int command = 0;
+    int token = 0;
+    Bytes gameId;
+    int milliseconds = 0;
+    Bytes answers;
+    int style = 0;
+    Bytes questions;
+    int questionCount = 0;
+    std::optional<Bytes> glyphBlock;
+};
+
+/// Without the record the game is only as safe as it was before; an older record must then not
+/// be taken for this game's.
+void Keep(const Upload& upload) {
+    ElementWriter writer;
+    writer.Binary(upload.userId)
+        .U16(upload.command)
+        .U8(upload.token)
+        .Binary(upload.gameId)
+        .U32(upload.milliseconds)
+        .BE(upload.answers)
+        .U16(upload.style)
+        .BE(upload.questions)
+        .U8(upload.questionCount)
+        .MB(upload.glyphBlock.has_value())
+        .Binary(upload.glyphBlock.value_or(Bytes{}));
+    const Bytes payload = writer.Close();
+    if (payload.empty() || !cLS::WriteQuietly(kKeptVersion, kKeptRecord, payload)) {
+        static_cast<void>(cLS::DeleteQuietly(kKeptRecord));
+        cLog::Error(std::string(CN) + ": cannot keep the upload until it is answered");
+    }
+}
+
+/// Nothing for a record that is absent, damaged or not an upload.
+std::optional<Upload> ReadKept() {
+    const std::optional<Bytes> payload = cLS::GetQuietly(kKeptVersion, kKeptRecord);
+    ElementReader reader;
+    if (!payload || reader.Setup(*payload)) {
+        return std::nullopt;
+    }
+    Upload upload;
+    upload.userId = reader.Binary();
+    upload.command = reader.U16();
+    upload.token = reader.U8();
+    upload.gameId = reader.Binary();
+    upload.milliseconds = reader.U32();
+    upload.answers = reader.BE();
+    upload.style = reader.U16();
+    upload.questions = reader.BE();
+    upload.questionCount = reader.U8();
+    const bool glyphs = reader.MB();
+    const Bytes glyphBlock = reader.Binary();
+    if (reader.ErrorOccured() || upload.gameId.size() != kGameIdLength ||
+        std::ranges::find(kUploadCommands, upload.command) == kUploadCommands.end()) {
+        return std::nullopt;
+    }
+    if (glyphs) {
+        upload.glyphBlock = glyphBlock;
+    }
+    return upload;
+}
+
+void cbGo(const Callback& cbApp, const Upload& upload, bSC::Reply& reply) {
+    // Whatever the server said, it has had the upload: a game that it no longer knows is lost
+    // all the same.
+    static_cast<void>(cLS::DeleteQuietly(kKeptRecord));
     if (GameWasLost(reply)) {
         return;
     }
@@ -159,10 +248,17 @@ void cbGo(const Callback& cbApp, const Bytes& givenAnswers, int timeTaken, bSC::
         return;
     }
 
-    cGameResults::Save(numberCorrect, timeTaken);
+    cGameResults::Save(numberCorrect, upload.milliseconds);
     cGameResults::SaveFinalScore(score);
-    cGameCorrect::SaveAll(g_nGame, g_baQuestions, correctAnswers, givenAnswers, flagCount, flags);
+    cGameCorrect::SaveAll(upload.style, upload.questions, correctAnswers, upload.answers, flagCount,
+                          flags);
     reply.CallBack({CN}, cbApp);
+}
+
+void Send(const Upload& upload, Callback cbApp) {
+    bSC::Send(upload.command,
+              NameGame(upload.token, upload.gameId).U32(upload.milliseconds).BE(upload.answers),
+              std::bind_front(cbGo, std::move(cbApp), upload));
 }
 
 }  // namespace
@@ -173,8 +269,37 @@ void Go(Callback cbApp, int nAGQ, const Bytes& baPID_GameData, const Bytes& baAn
         cF::SGH(CN, "Go", 10);
         return;
     }
-    bSC::Send(mode->upload, NameGame(nAGQ, baPID_GameData).U32(nTT_User).BE(baAnswers_User),
-              std::bind_front(cbGo, std::move(cbApp), baAnswers_User, nTT_User));
+    const Upload upload{.userId = cUPID::Get(),
+                        .command = mode->upload,
+                        .token = nAGQ,
+                        .gameId = baPID_GameData,
+                        .milliseconds = nTT_User,
+                        .answers = baAnswers_User,
+                        .style = g_nGame,
+                        .questions = g_baQuestions,
+                        .questionCount = g_nQuestionCount,
+                        .glyphBlock = g_baGlyphBlock};
+    Keep(upload);
+    Send(upload, std::move(cbApp));
+}
+
+bool ResendKept(Callback cbApp) {
+    const std::optional<Upload> upload = ReadKept();
+    if (!upload || upload->userId != cUPID::Get()) {
+        // A damaged record is of no use, and another player's game is not this one's to send.
+        static_cast<void>(cLS::DeleteQuietly(kKeptRecord));
+        return false;
+    }
+    cGameResults::Initialise();
+    cGameResults::SaveTime(upload->milliseconds);
+    cGameResults::SaveQuestionCount(upload->questionCount);
+    cGameCorrect::SaveCount_NI(upload->questionCount, upload->glyphBlock);
+    if (upload->command == CID::TRAINING_GQ_UPLOAD) {
+        // The play is counted on the server while the page's counts were made without it.
+        cDB_Training_PlayCount::Clear();
+    }
+    Send(*upload, std::move(cbApp));
+    return true;
 }
 
 }  // namespace cSC_GQ_Upload

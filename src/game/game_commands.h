@@ -47,8 +47,14 @@ const Bytes& GetQuestions();
 /// Uploads the answers to the game fetched last, and keeps the results and the copy for the review.
 namespace cSC_GQ_Upload {
 
+/// Until the server has answered, the upload is also kept on disk, for `ResendKept`.
 void Go(Callback cbApp, int nAGQ, const Bytes& baPID_GameData, const Bytes& baAnswers_User,
         int nTT_User);
+
+/// Sends the upload that was kept for the current user once more, exactly as it was first sent,
+/// and calls back as `Go` does. False, and nothing sent, if there is none. The server answers a
+/// repeated upload as it answered the first, so a game whose answer was lost counts once.
+bool ResendKept(Callback cbApp);
 
 }  // namespace cSC_GQ_Upload
 

@@ -105,6 +105,15 @@ void LogOut() {
     TB_SetUser(true);
 }
 
+void ForgetIdentity() {
+    cLS_User::Delete();
+    cLS_SSL::Delete();
+    if (g_bLoggedIn) {
+        LogOut();
+    }
+    cDB_Training_PlayCount::Clear();
+}
+
 void TB_SetUser(bool bLogOut) {
     constexpr std::string_view CN = "cSC_UR";
     constexpr std::string_view F = "TB_SetUser";

@@ -53,6 +53,11 @@ void UpdatePreferences_Start(int nPreferences);
 
 /// Only in memory: the stored record and the new identity are the caller's to see to.
 void LogOut();
+/// For an identity or tables that the server no longer knows: the id was withdrawn by a password
+/// change or a deletion on another device, or the server's database is another one. Both are
+/// forgotten, on disk too, so that the restart behind Try Again asks for new ones, and the player
+/// goes on logged out, with no play counts, instead of meeting the same refusal again.
+void ForgetIdentity();
 /// Hands the user, or for a log-out nobody, to the title bar.
 void TB_SetUser(bool bLogOut);
 

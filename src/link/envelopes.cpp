@@ -5,9 +5,7 @@
 
 #include "foundation/application.h"
 #include "link/current_user.h"
-#include "link/local_records.h"
 #include "link/maintenance.h"
-#include "link/play_counts.h"
 #include "link/request_queue.h"
 #include "protocol/envelope.h"
 #include "protocol/return_codes.h"
@@ -75,23 +73,10 @@ void RaiseAlert(int status) {
     }
 }
 
-/// The server no longer knows the identity or the tables: the id was withdrawn by a password change
-/// or a deletion on another device, or the server's database is another one. Both are forgotten, so
-/// that the restart behind Try Again asks for new ones, and the player goes on logged out, instead
-/// of meeting the same refusal again.
-void ForgetIdentity() {
-    cLS_User::Delete();
-    cLS_SSL::Delete();
-    if (cSC_UR::LoggedIn()) {
-        cSC_UR::LogOut();
-    }
-    cDB_Training_PlayCount::Clear();
-}
-
 int Open(const ReplyEnvelope& reply, Bytes& body) {
     if (reply.status != G::BC_RESPONSE_OKAY) {
         if (reply.status == G::BC_RESPONSE_BAD_IPM) {
-            ForgetIdentity();
+            cSC_UR::ForgetIdentity();
         }
         RaiseAlert(reply.status);
         return RC::RESPONSE_REMOVE;

@@ -122,7 +122,8 @@ void Mask(Bytes& bytes) {
     }
 }
 
-std::optional<Bytes> Decrypt(int version, Bytes bytes) {
+/// With `quiet`, damage is no fault.
+std::optional<Bytes> Decrypt(int version, Bytes bytes, bool quiet = false) {
     constexpr std::string_view F = "Decrypt";
     Mask(bytes);
     const ByteView file = bytes;
@@ -131,26 +132,42 @@ std::optional<Bytes> Decrypt(int version, Bytes bytes) {
     }
     const ByteView checked = file.first(file.size() - kLanes);
     if (!std::ranges::equal(Check(checked), file.last(kLanes))) {
-        cF::Error(CN, F, 10, "CRC mismatch");
+        if (!quiet) {
+            cF::Error(CN, F, 10, "CRC mismatch");
+        }
         return std::nullopt;
     }
     if (!std::ranges::equal(kSignature, file.first(kSignature.size()))) {
-        cF::Error(CN, F, 11, "Header mismatch");
+        if (!quiet) {
+            cF::Error(CN, F, 11, "Header mismatch");
+        }
         return std::nullopt;
     }
     return ToBytes(checked.subspan(kPayloadOffset));
 }
 
+/// Nothing for a payload that the 16-bit length cannot hold.
+std::optional<Bytes> Encrypt(int version, ByteView payload) {
+    if (payload.size() > 0xFFFF) {
+        return std::nullopt;
+    }
+    Bytes bytes(kSignature.begin(), kSignature.end());
+    bytes.push_back(static_cast<std::uint8_t>(version));
+    AppendNumber(bytes, std::ssize(payload), 2);
+    AppendBytes(bytes, payload);
+    AppendBytes(bytes, Check(bytes));
+    Mask(bytes);
+    return bytes;
+}
+
 }  // namespace
 
 void Write(int nVersion, std::string_view szFN, ByteView acLS) {
-    Bytes bytes(kSignature.begin(), kSignature.end());
-    bytes.push_back(static_cast<std::uint8_t>(nVersion));
-    AppendNumber(bytes, std::ssize(acLS), 2);
-    AppendBytes(bytes, acLS);
-    AppendBytes(bytes, Check(bytes));
-    Mask(bytes);
-    cFile().WriteBytes(FileName(szFN), bytes);
+    if (const std::optional<Bytes> bytes = Encrypt(nVersion, acLS)) {
+        cFile().WriteBytes(FileName(szFN), *bytes);
+    } else {
+        cF::Error(CN, "Write", 10, "(" + std::string(szFN) + ") The record is too long");
+    }
 }
 
 std::optional<Bytes> Get(int nVersion, std::string_view szFN) {
@@ -162,6 +179,21 @@ std::optional<Bytes> Get(int nVersion, std::string_view szFN) {
 
 void Delete(std::string_view szFN) {
     cFile().Delete(FileName(szFN));
+}
+
+bool WriteQuietly(int nVersion, std::string_view szFN, ByteView acLS) {
+    const std::optional<Bytes> bytes = Encrypt(nVersion, acLS);
+    return bytes && platform::GetFiles().Write(platform::FileRoot::Storage, FileName(szFN), *bytes);
+}
+
+std::optional<Bytes> GetQuietly(int nVersion, std::string_view szFN) {
+    std::optional<Bytes> bytes =
+        platform::GetFiles().Read(platform::FileRoot::Storage, FileName(szFN));
+    return bytes ? Decrypt(nVersion, std::move(*bytes), /*quiet=*/true) : std::nullopt;
+}
+
+bool DeleteQuietly(std::string_view szFN) {
+    return platform::GetFiles().Remove(platform::FileRoot::Storage, FileName(szFN));
 }
 
 }  // namespace cLS

@@ -45,6 +45,12 @@ std::optional<Bytes> Get(int nVersion, std::string_view szFN);
 /// Harmless if the record is absent.
 void Delete(std::string_view szFN);
 
+// For a record that the game can do without: a failure to write or delete it is no fault but
+// false, and a damaged one reads as absent.
+bool WriteQuietly(int nVersion, std::string_view szFN, ByteView acLS);
+std::optional<Bytes> GetQuietly(int nVersion, std::string_view szFN);
+bool DeleteQuietly(std::string_view szFN);
+
 }  // namespace cLS
 
 }  // namespace quorvex

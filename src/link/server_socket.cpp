@@ -1,9 +1,11 @@
 #include "link/server_socket.h"
 
+#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "foundation/application.h"
+#include "foundation/build.h"
 #include "foundation/configuration.h"
 #include "foundation/interval.h"
 #include "link/envelopes.h"
@@ -105,6 +107,10 @@ unsigned exchange = 0;
 Callback waitingCallback;
 int failures = 0;
 int resends = 0;
+/// The address of the last attempt to connect, and why the last failure came about, for the line
+/// that tells a teacher what could not be reached.
+std::string attemptAddress;
+std::string failureReason;
 
 cInterval watchdog;
 bool watchdogStarted = false;
@@ -120,9 +126,19 @@ void Close() {
     cTCP_Socket_Time::Closed();
 }
 
+/// One line on the standard error, where a teacher who gave a wrong address or port can read it:
+/// the alert says the same for every way of losing the server.
+void ReportUnreachable() {
+    const std::string line = std::string(cBuild::ProgramName()) + ": cannot reach the server at " +
+                             attemptAddress + ": " + failureReason + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+}
+
 void GiveUp() {
     constexpr std::string_view F = "Error_Internet";
     const Callback abandoned = requestListener.abandoned;
+    ReportUnreachable();
     cError::Internet_Set();
     Reset();
     watchdog.Stop();
@@ -137,8 +153,9 @@ void GiveUp() {
     }
 }
 
-void Fail() {
+void Fail(std::string reason) {
     const bool wasConnected = state == State::Connected;
+    failureReason = std::move(reason);
     Close();
     if (cError::Internet() || (!request && !waitingCallback)) {
         return;
@@ -157,7 +174,7 @@ void Fail() {
 
 void WriteRequest() {
     if (!socket) {
-        Fail();
+        Fail("the connection was closed");
         return;
     }
     cTCP_Socket_Time::Request();
@@ -210,11 +227,26 @@ void cbWatchdog() {
     if (cError::Internet()) {
         return;
     }
-    if (cTCP_Socket_Time::Connected_Timeout() || cTCP_Socket_Time::Response_Timeout()) {
-        Fail();
+    if (cTCP_Socket_Time::Connected_Timeout()) {
+        // An attempt that failed before its time is counted now, and keeps its reason.
+        Fail(socket ? "timed out" : failureReason);
+    } else if (cTCP_Socket_Time::Response_Timeout()) {
+        Fail("timed out");
     } else if (state == State::Connected && cTCP_Socket_Time::NoActivity_Timeout()) {
         Close();
     }
+}
+
+void cbFailed(const std::string& reason) {
+    if (state != State::Connecting) {
+        Fail(reason);
+        return;
+    }
+    // A refusal comes at once, and a server that restarts refuses for a second or two. The attempt
+    // keeps its time, and its connect time-out counts the failure, so that the reconnects are
+    // spread over their time limits instead of spent in the same instant.
+    failureReason = reason;
+    socket.reset();
 }
 
 /// Starts an attempt to connect, unless one is under way.
@@ -228,6 +260,8 @@ void Open() {
     state = State::Connecting;
     cTCP_Socket_Time::Connect();
     const std::string host = cServer_IP::Get(kAddressSource);
+    attemptAddress = host + ":" + std::to_string(cServer_Port::Get());
+    failureReason = "no address to connect to";
     if (host.empty()) {
         return;
     }
@@ -237,7 +271,10 @@ void Open() {
          .received =
              [](const Bytes& piece) { Guard("cSocket", "cbRead", 10, [&] { cbRead(piece); }); },
          .closed = [] { socket.reset(); },
-         .failed = [](const std::string&) { Guard("cSocket", "cbError", 10, Fail); }});
+         .failed =
+             [](const std::string& reason) {
+                 Guard("cSocket", "cbError", 10, [&] { cbFailed(reason); });
+             }});
 }
 
 }  // namespace

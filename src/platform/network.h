@@ -15,7 +15,8 @@ struct SocketEvents {
     std::function<void(const Bytes&)> received{};
     /// The peer ended the connection.
     std::function<void()> closed{};
-    /// The connection could not be made, or broke.
+    /// The connection could not be made, or broke. The reason is a few plain words, such as
+    /// "connection refused", "no such host" or "timed out".
     std::function<void(const std::string& reason)> failed{};
 };
 

@@ -148,6 +148,8 @@ private:
     void cbUT_Add();
     void UR_Add_Test();
     void CM_Startup_Finished();
+    /// The results of a game whose upload was answered only when sent again at start-up.
+    void ShowResentResults();
 
     /// Places a screen in the middle of the stage, where the design area lies.
     static void TBC(ui::Component& oScreen);

@@ -8,6 +8,7 @@
 #include "foundation/configuration.h"
 #include "foundation/random.h"
 #include "foundation/settings.h"
+#include "game/game_commands.h"
 #include "game/glyphs.h"
 #include "link/account_commands.h"
 #include "link/current_user.h"
@@ -171,6 +172,21 @@ void QX::CM_Startup_Finished() {
         ssMatches_List(SSID::QX_KNOCKOUT);
     }
     stage_.GetWindow().FirstScreenShown();
+    // A game finished while the server could not be reached, before Try Again or before the
+    // window was closed, is sent once more. Its results come over the first screen, as they
+    // would have come after the game, and lead back to Home.
+    cSC_GQ_Upload::ResendKept([this] { ShowResentResults(); });
+}
+
+void QX::ShowResentResults() {
+    Background_Game();
+    QX_Sound_Play_Finish();
+    ssPlay_Results(
+        [this] {
+            Background_App();
+            ssHome(false);
+        },
+        false);
 }
 
 void QX::Startup_Comms() {

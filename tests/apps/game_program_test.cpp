@@ -2,6 +2,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <QDeadlineTimer>
 #include <QImage>
@@ -122,6 +123,52 @@ TEST(GameProgram, ShowsTheStartupPanelWhileItsServerIsSilent) {
                   folder.Path().c_str()},
                  display.Name());
     EXPECT_TRUE(ComesToShow(display, ShowsText, game)) << game.readAllStandardError().toStdString();
+}
+
+/// The first line of the program's standard error that holds `part`, once one comes.
+std::string LineOnStandardError(Process& program, const std::string& part) {
+    std::string written;
+    for (const QDeadlineTimer deadline(kPatience); !deadline.hasExpired();) {
+        program.waitForReadyRead(100);
+        written += program.readAllStandardError().toStdString();
+        const std::size_t found = written.find(part);
+        const std::size_t end = written.find('\n', found);
+        if (found != std::string::npos && end != std::string::npos) {
+            const std::size_t lineEnd = written.rfind('\n', found);
+            const std::size_t begin = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+            return written.substr(begin, end + 1 - begin);
+        }
+        if (program.state() == QProcess::NotRunning) {
+            break;
+        }
+    }
+    return written;
+}
+
+TEST(GameProgram, NamesTheServerThatItCannotReachAndWhyOnItsStandardError) {
+    const QtApplication application;
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString refusing = "127.0.0.1:" + QString::number(closed.serverPort());
+    closed.close();
+    const VirtualDisplay display;
+    const ScratchFolder folder;
+    const std::pair<QString, std::string> cases[] = {
+        {refusing, "connection refused"},
+        {"no-such-host.invalid:4430", "no such host"},
+    };
+    std::vector<std::unique_ptr<Process>> games;
+    for (const auto& [server, reason] : cases) {
+        games.push_back(std::make_unique<Process>(
+            QUORVEX_GAME_PROGRAM,
+            QStringList{"--server", server, "--data-dir", folder.Path().c_str()}, display.Name()));
+    }
+    for (std::size_t game = 0; game < games.size(); ++game) {
+        const auto& [server, reason] = cases[game];
+        EXPECT_EQ(
+            LineOnStandardError(*games[game], "cannot reach"),
+            "quorvex: cannot reach the server at " + server.toStdString() + ": " + reason + "\n");
+    }
 }
 
 TEST(GameProgram, AnswersHelpAndVersionWithoutADisplay) {

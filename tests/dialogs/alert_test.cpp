@@ -76,6 +76,7 @@ TEST(Alert, AFaultShowsItsCodeOnceAndKeepsScreensAwayUntilTryAgain) {
 
 TEST(Alert, TheInternetErrorOutlastsAFaultWhoseCodeShowsAtTheRestart) {
     Journey game({.serverUp = false});
+    game.Advance(kGivingUpTime);
     cF::Error("Test", "Offline", 10, "With a code", "E0200");
     game.Settle();
     EXPECT_THAT(game.Texts(), ElementsAre("Internet Error", testing::_, "Try Again"));

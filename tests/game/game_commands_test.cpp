@@ -4,6 +4,7 @@
 
 #include "game/game_records.h"
 #include "game/glyphs.h"
+#include "link/server_address.h"
 #include "protocol/type_ids.h"
 #include "support/link_fixture.h"
 #include "support/question_blocks.h"
@@ -179,6 +180,54 @@ TEST_F(GameCommands, NothingIsKeptOfABrokenReply) {
     EXPECT_THAT(calls, IsEmpty());
     EXPECT_EQ(cGameResults::GetGame_CorrectAndQuestionCount(), "0/0");
     EXPECT_EQ(cGameResults::GetFinalScore_Float(), 0);
+}
+
+TEST_F(GameCommands, AnUnansweredUploadIsSentOnceMoreAsItWasAndOnlyForItsOwnPlayer) {
+    constexpr char kRecord[] = "LS_GQ_Upload.live";
+    cSC_GQ::Training_Set();
+    Fetch();
+    const auto unanswered = [&] {
+        peer.SpoilNext(mischief::Status(G::BC_RESPONSE_ERROR));
+        Upload();
+        ClearErrors();
+        return peer.requests.back().data;
+    };
+    const auto resend = [&] {
+        peer.requests.clear();
+        return cSC_GQ_Upload::ResendKept([this] { calls.emplace_back("resent"); });
+    };
+
+    const Bytes first = unanswered();
+    cGameCorrect::SaveAll(0, {}, {}, {}, 0, {});
+    EXPECT_TRUE(resend());
+    peer.Settle();
+    ASSERT_EQ(peer.requests.size(), 1U);
+    EXPECT_EQ(peer.requests[0].data, first);
+    EXPECT_EQ(cGameResults::GetGame_TimeTaken(), "12.030");
+    EXPECT_EQ(cGameCorrect::GetAnswerData_User(), given);
+    EXPECT_EQ(cGameCorrect::GetQuestions(), questions);
+    EXPECT_FALSE(resend()) << "answered, so no longer kept";
+
+    // Another player's is not sent, nor a damaged one, nor the one before a game that a full disk
+    // could not keep; and none of them is a fault.
+    const Callback spoils[] = {[] { cUPID::Set(Bytes(G::LENGTH_UPID, 9)); },
+                               [&] { files.contents.at(kRecord).at(9) ^= 1; },
+                               [&] {
+                                   files.full = true;
+                                   unanswered();
+                               }};
+    for (const Callback& spoil : spoils) {
+        const Bytes player = cUPID::Get();
+        files.full = false;
+        unanswered();
+        spoil();
+        EXPECT_FALSE(resend());
+        EXPECT_FALSE(files.contents.contains(kRecord));
+        cUPID::Set(player);
+    }
+    EXPECT_THAT(peer.requests, IsEmpty());
+    EXPECT_THAT(calls, ElementsAre("3 of style 1", "resent"));
+    EXPECT_THAT(application.faults, IsEmpty());
 }
 
 TEST_F(GameCommands, GameIdOfTheWrongLengthIsNeverSent) {

@@ -119,6 +119,12 @@ private:
     }
 
     void GoHome() {
+        // After Try Again, the results of a game whose answer was lost on the way come first.
+        AwaitThat([this] { return game_.Shows("Home") || game_.Shows("Results"); },
+                  "Home or the results");
+        if (game_.Shows("Results")) {
+            Do("Continue");
+        }
         Do("Home");
         Await("Welcome!");
     }

@@ -1,5 +1,6 @@
 #include "game/game_records.h"
 #include "journeys/single_player.h"
+#include "link/account_commands.h"
 #include "support/scratch_folder.h"
 #include "ui/label.h"
 
@@ -166,21 +167,63 @@ TEST(Levels, ProgressIsStillThereAfterARestart) {
     EXPECT_THAT(Standing(game), ElementsAre("2", "0", _));
 }
 
-TEST(Levels, AServerThatDiesInMidGameCostsOnlyThatGame) {
-    Journey game;
-    PlayElsewhere(game, [](GameClient& player) { player.PlayLevel(0); });
+/// Plays a level game too poor to pass, whose last answer finds the server gone, until the
+/// internet error.
+void FinishWhileTheServerIsDown(Journey& game) {
     OpenTrack(game);
     game.Tap("Play");
-    StartGame(game);
+    ASSERT_NO_FATAL_FAILURE(StartGame(game));
     game.StopServer();
-    AnswerQuestions(game);
+    ASSERT_NO_FATAL_FAILURE(AnswerQuestions(game, {.rightCount = 0, .milliseconds = 12'345}));
+    game.Advance(kGivingUpTime);
     ASSERT_TRUE(game.Shows("Internet Error")) << game;
+}
+
+/// The results of the game played by `FinishWhileTheServerIsDown`, over Home, whose Continue
+/// leads back to Home.
+void ExpectResultsOverHome(Journey& game) {
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Results", "12.345"})) << game;
+    EXPECT_TRUE(game.Mentions("0/")) << game;
+    game.Tap("Continue");
+    EXPECT_TRUE(game.Shows("Welcome!")) << game;
+}
+
+TEST(Levels, AGameFinishedWhileTheServerIsDownCountsOnceAfterTryAgain) {
+    Journey game;
+    PlayElsewhere(game, [](GameClient& player) { player.PlayLevel(0); });
+    ASSERT_NO_FATAL_FAILURE(FinishWhileTheServerIsDown(game));
 
     game.StartServer();
     game.Tap("Try Again");
     game.Advance(1000);
+    ExpectResultsOverHome(game);
     OpenTrack(game);
-    EXPECT_THAT(Standing(game), ElementsAre("2", "0", _));
+    EXPECT_THAT(Standing(game), ElementsAre("2", "1", _));
+
+    // Once answered, it is not sent again.
+    game.Tap("Home");
+    game.StopServer();
+    cSC_UT_InternetTest::Go({});
+    game.Advance(kGivingUpTime);
+    game.StartServer();
+    game.Tap("Try Again");
+    game.Advance(1000);
+    EXPECT_FALSE(game.Shows("Results")) << game;
+    OpenTrack(game);
+    EXPECT_THAT(Standing(game), ElementsAre("2", "1", _));
+}
+
+TEST(Levels, AGameFinishedWhileTheServerIsDownCountsAtTheNextStart) {
+    const ScratchFolder folder;
+    PlayEarlierRun({.dataFolder = folder.Path()}, [](Journey& game) {
+        PlayElsewhere(game, [](GameClient& player) { player.PlayLevel(0); });
+        FinishWhileTheServerIsDown(game);
+    });
+
+    Journey game({.dataFolder = folder.Path()});
+    ExpectResultsOverHome(game);
+    OpenTrack(game);
+    EXPECT_THAT(Standing(game), ElementsAre("2", "1", _));
     game.Tap("Play");
     PlayGame(game);
     EXPECT_THAT(Standing(game), ElementsAre("3", "0", _));

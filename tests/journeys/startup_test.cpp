@@ -66,12 +66,13 @@ TEST(Startup, ASilentServerLeavesTheStartupPanelUpUntilTheInternetError) {
 
 TEST(Startup, TryAgainRecoversOnceTheServerIsUp) {
     Journey game({.serverUp = false});
+    game.Advance(kGivingUpTime);
     EXPECT_THAT(game.Texts(), ElementsAre("Internet Error", testing::_, "Try Again"));
     game.Snapshot("alert-internet");
 
     game.Tap("Try Again");
     EXPECT_THAT(game.Texts(), testing::IsEmpty());
-    game.Advance(kTryAgainPause);
+    game.Advance(kTryAgainPause + kGivingUpTime);
     EXPECT_TRUE(game.Shows("Internet Error")) << game;
 
     game.StartServer();
@@ -121,6 +122,7 @@ TEST(Startup, HomeComesBackAfterTheConnectionWasLostOnHome) {
     Journey game;
     game.StopServer();
     SendAnyCommand(game);
+    game.Advance(kGivingUpTime);
     EXPECT_THAT(game.Texts(), ElementsAre("Internet Error", testing::_, "Try Again"));
 
     game.StartServer();

@@ -22,6 +22,8 @@ using testing::IsEmpty;
 /// The link and the server program, with nothing between them.
 class RealServer : public testing::Test {
 protected:
+    static constexpr int kGameMillisecondsPerLook = 100;
+
     RealServer() {
         cServer::Set(SID::QX, SVR::QX);
         cServer::SetLookup("127.0.0.1", server.StartListening(0));
@@ -34,13 +36,20 @@ protected:
     }
 
     /// Starts as a new process would, and says whether a command and an echo then go through.
-    static bool StartAndPlay() {
+    bool StartAndPlay() {
         cSSL::Set({});
         cUPID::Reset();
         bool passed = false;
         StartServerLink(
             [&] { cSC_UT_InternetTest::Go([&] { cSC_DOR::Get([&] { passed = true; }, true); }); });
-        return QTest::qWaitFor([] { return !cTCP_Request::Busy(); }, 60'000) && passed;
+        // The game's time goes by slowly, so that a server that is gone is given up on.
+        return QTest::qWaitFor(
+                   [this] {
+                       clock.Advance(kGameMillisecondsPerLook);
+                       return !cTCP_Request::Busy();
+                   },
+                   60'000) &&
+               passed;
     }
 
     ServerProcess server;

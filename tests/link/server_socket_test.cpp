@@ -103,6 +103,51 @@ TEST_F(ServerSocket, UnreachableServerGetsThreeAttemptsAndThenNothingUntilTryAga
     EXPECT_EQ(answers, 1);
 }
 
+TEST_F(ServerSocket, AServerThatRestartsWithinTheTimeOutIsReachedWithoutAnAlert) {
+    // A restart closes the connections and refuses new ones for a second or two. The request may
+    // find the link idle, or be on its way; either way it meets the refusals.
+    const Callback restarts[] = {[&] {
+                                     peer.HangUp();
+                                     peer.Settle();
+                                     peer.reach = ScriptedPeer::Reach::Refused;
+                                     Ping();
+                                 },
+                                 [&] {
+                                     peer.reach = ScriptedPeer::Reach::Refused;
+                                     peer.SpoilNext(mischief::Drop());
+                                     Ping();
+                                     Wait(kTimeOut);
+                                 }};
+    for (const Callback& restart : restarts) {
+        Ping();
+        peer.Settle();
+        restart();
+        Wait(1500);
+        peer.reach = ScriptedPeer::Reach::Normal;
+        Wait(3 * kTimeOut);
+    }
+    EXPECT_EQ(answers, 4);
+    EXPECT_THAT(application.alerts, IsEmpty());
+}
+
+TEST_F(ServerSocket, GivingUpNamesTheAddressAndWhyInOneLine) {
+    const std::pair<ScriptedPeer::Reach, const char*> cases[] = {
+        {ScriptedPeer::Reach::Refused, "connection refused"},
+        {ScriptedPeer::Reach::NoAnswer, "timed out"}};
+    for (const auto& [reach, reason] : cases) {
+        peer.reach = reach;
+        application.calls.clear();
+        testing::internal::CaptureStderr();
+        Ping();
+        Wait(3 * kTimeOut);
+        EXPECT_EQ(
+            testing::internal::GetCapturedStderr(),
+            "quorvex: cannot reach the server at " + peer.addresses + ":443: " + reason + "\n");
+        ExpectGivenUp();
+        ClearErrors();
+    }
+}
+
 TEST_F(ServerSocket, TroubleOnAnIdleLinkReplaysNothing) {
     const Callback troubles[] = {[&] { peer.Babble(peer.replies.at(0)); },
                                  [&] { peer.BreakConnections(); }, [&] { peer.HangUp(); }};

@@ -135,7 +135,7 @@ TEST(LogOut, HoldsEvenIfNoNewIdentityArrives) {
     SignIn(game, "Ada");
     game.StopServer();
     game.App().LogOut_User();
-    game.Settle();
+    game.Advance(kGivingUpTime);
 
     game.StartServer();
     game.Tap("Try Again");

@@ -17,6 +17,10 @@ namespace quorvex::test {
 
 class ScriptedPeer;
 
+/// The game's time in which the link gives up on a server that it cannot reach: three attempts,
+/// each counted at the watchdog's first look after its 3 s limit.
+inline constexpr int kGivingUpTime = 3 * 4500;
+
 struct JourneyOptions {
     int width = 1280;
     int height = 800;

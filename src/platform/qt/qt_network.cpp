@@ -10,6 +10,20 @@
 namespace quorvex::platform {
 namespace {
 
+/// In the words of the line that tells a teacher why the server could not be reached.
+std::string Reason(const QTcpSocket& socket, QAbstractSocket::SocketError error) {
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return "connection refused";
+    case QAbstractSocket::HostNotFoundError:
+        return "no such host";
+    case QAbstractSocket::SocketTimeoutError:
+        return "timed out";
+    default:
+        return socket.errorString().toStdString();
+    }
+}
+
 /// A connection whose Qt socket outlives it for as long as closing takes.
 class QtSocket final : public Socket {
 public:
@@ -78,7 +92,7 @@ private:
         if (error == QAbstractSocket::RemoteHostClosedError) {
             RunFromEventLoop(events_.closed);
         } else if (events_.failed) {
-            RunFromEventLoop(std::bind_front(events_.failed, socket_->errorString().toStdString()));
+            RunFromEventLoop(std::bind_front(events_.failed, Reason(*socket_, error)));
         }
     }
 
