@@ -140,9 +140,10 @@ TEST(Startup, AnOwnServerWhoseDiskFailsLeavesTheGameOnTheInternetErrorUntilItSta
     game.AwaitHangUp();
 
     SendAnyCommand(game);
+    game.Advance(kGivingUpTime);
     EXPECT_THAT(game.Texts(), ElementsAre("Internet Error", testing::_, "Try Again"));
     game.Tap("Try Again");
-    game.Advance(kTryAgainPause);
+    game.Advance(kTryAgainPause + kGivingUpTime);
     EXPECT_THAT(game.Texts(), ElementsAre("Internet Error", testing::_, "Try Again"));
 }
 
