@@ -98,6 +98,9 @@ constexpr ClassGame kClassMatch[] = {
 /// The server is killed in the middle of this game of Ann's, with rounds 1 and 2 both under way;
 /// Eve's next game is handed out before and played after, and meanwhile she waits for its result.
 constexpr std::size_t kGameThroughRestart = 3;
+/// The server is killed again as Ann gives the last answer of this game, and is back 1.5 s later,
+/// as after a teacher's Ctrl+C and restart: the game rides through it without an alert.
+constexpr std::size_t kLastAnswerThroughRestart = 9;
 
 /// The page of the round on view, from "Round 2/4".
 int ShownPage(Journey& game) {
@@ -146,7 +149,7 @@ std::string StandingText(const Standing& standing) {
     return status + std::to_string(standing.round + 1);
 }
 
-TEST(Knockout, AClassOfFivePlaysToItsWinnerThroughAServerRestart) {
+TEST(Knockout, AClassOfFivePlaysToItsWinnerThroughTwoServerRestarts) {
     ServerProcess server;
     const std::uint16_t port = server.StartListening(0);
     Journey game({.serverPort = port});
@@ -166,14 +169,20 @@ TEST(Knockout, AClassOfFivePlaysToItsWinnerThroughAServerRestart) {
     // that the copies get the same results in different batches.
     std::vector<cSC_Knockout_Match> copies(classmates.size());
 
-    const auto restart = [&] {
+    const auto stop = [&] {
         server.process.kill();
         server.process.waitForFinished();
         game.AwaitHangUp();
+    };
+    const auto startAgain = [&] {
         ASSERT_EQ(server.StartListening(port), port);
         for (const auto& other : classmates) {
             other->Reconnect();
         }
+    };
+    const auto restart = [&] {
+        stop();
+        startAgain();
     };
     std::optional<ServedGame> handedOut;
 
@@ -189,6 +198,17 @@ TEST(Knockout, AClassOfFivePlaysToItsWinnerThroughAServerRestart) {
                 handedOut = classmate(kEve).Start(code);
                 ASSERT_NO_FATAL_FAILURE(restart());
                 ASSERT_NO_FATAL_FAILURE(AnswerQuestions(game, {.rightCount = next.rightCount}));
+                game.Tap("Continue");
+                ASSERT_TRUE(game.Shows("Results")) << game;
+                game.Tap("Continue");
+            } else if (played == kLastAnswerThroughRestart) {
+                ASSERT_NO_FATAL_FAILURE(StartGame(game));
+                ASSERT_NO_FATAL_FAILURE(AnswerQuestions(
+                    game, {.rightCount = next.rightCount, .beforeLastAnswer = stop}));
+                game.Advance(1500);
+                ASSERT_NO_FATAL_FAILURE(startAgain());
+                game.Advance(kGivingUpTime);
+                ASSERT_FALSE(game.Shows("Internet Error")) << game;
                 game.Tap("Continue");
                 ASSERT_TRUE(game.Shows("Results")) << game;
                 game.Tap("Continue");

@@ -36,6 +36,9 @@ void AnswerQuestions(Journey& game, const Performance& performance) {
         Choices(cSC_GQ_Get::GetTID_Game(), cSC_GQ_Get::GetQuestions(), performance.rightCount);
     game.Advance(performance.milliseconds);
     for (int question = 0; const int choice : choices) {
+        if (question + 1 == std::ssize(choices) && performance.beforeLastAnswer) {
+            ASSERT_NO_FATAL_FAILURE(performance.beforeLastAnswer());
+        }
         ASSERT_NO_FATAL_FAILURE(TapChoice(game, question++, choice));
     }
 }

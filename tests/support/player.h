@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "support/journey.h"
 #include "support/solver.h"
@@ -15,6 +16,8 @@ struct Performance {
     int rightCount = kAllRight;
     /// What the stopwatch shows at the end.
     std::int64_t milliseconds = 0;
+    /// Called just before the last answer is tapped, for example to stop the server.
+    std::function<void()> beforeLastAnswer = nullptr;
 };
 
 /// From the instructions through the results, whose Continue returns to the game's mode.
