@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -270,6 +271,10 @@ void PlayersAtOnce(benchmark::State& state, Start start) {
         return;
     }
     state.counters["setup_s"] = std::chrono::duration<double>(Clock::now() - setUp).count();
+    // Every reply waits for a flush of the server's log, and a flush waits behind whatever the
+    // kernel is writing back beside it, for example the pages that a build left unwritten. So
+    // the clock starts with nothing of the machine's waiting to be written.
+    sync();
 
     Tally tally;
     for ([[maybe_unused]] auto run : state) {
