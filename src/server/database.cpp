@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -82,6 +83,16 @@ int OpenForSync(const std::filesystem::path& path) {
     return descriptor;
 }
 
+/// How long the write-ahead log may grow, in pages, before it is copied into the file: SQLite's own
+/// measure, at which it would copy it at the end of a commit.
+constexpr int kLogPagesToCopy = 1000;
+
+/// Called by SQLite at the end of each commit in place of its own copying of the log.
+int NoteLogLength(void* pages, sqlite3*, const char*, int length) {
+    *static_cast<int*>(pages) = length;
+    return SQLITE_OK;
+}
+
 /// SQLite does not wait by itself when two processes switch a new file over at the same moment.
 void UseWriteAheadLog(SQLite::Database& database) {
     constexpr std::chrono::milliseconds kPause{5};
@@ -118,10 +129,54 @@ Bytes Row::Blob(std::size_t column) const {
     return ContentOrEmpty<Bytes>(columns_.at(column));
 }
 
+/// Copies the write-ahead log into the database file, on a connection of its own, so that the
+/// thread that waits for the disk can do it while the commands' thread goes on writing to the log.
+class LogCopier {
+public:
+    /// Opens its connection at once, so that a flush never has to, whatever else holds files then.
+    explicit LogCopier(const std::filesystem::path& file) {
+        const int opened = sqlite3_open_v2(file.c_str(), &connection_,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        if (opened != SQLITE_OK) {
+            sqlite3_close_v2(connection_);
+            throw std::runtime_error(std::string("cannot open the database twice: ") +
+                                     sqlite3_errstr(opened));
+        }
+        // Closing is the commands' connection's business: it knows whether the log is sound.
+        sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    ~LogCopier() { sqlite3_close_v2(connection_); }
+    LogCopier(const LogCopier&) = delete;
+    LogCopier& operator=(const LogCopier&) = delete;
+
+    /// Throws if the disk fails. Copies what it can without waiting for anybody: what readers
+    /// still need, or what another process copies just now, waits for the next time. A full disk
+    /// is no failure, since the log still holds everything.
+    void Copy() {
+        const std::scoped_lock lock(mutex_);
+        // A connection learns that the file keeps a log when it reads it.
+        Check(sqlite3_exec(connection_, "PRAGMA schema_version", nullptr, nullptr, nullptr));
+        Check(sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                        nullptr));
+    }
+
+private:
+    static void Check(int result) {
+        if ((result & 0xFF) == SQLITE_IOERR) {
+            throw std::runtime_error(std::string("cannot copy the log into the database: ") +
+                                     sqlite3_errstr(result));
+        }
+    }
+
+    std::mutex mutex_;
+    sqlite3* connection_ = nullptr;
+};
+
 struct Database::Connection {
     explicit Connection(const std::filesystem::path& file)
         : database(file.string(), SQLite::OPEN_READWRITE, static_cast<int>(kBusyLimit.count())),
-          logFile(file.string() + "-wal") {}
+          logFile(file.string() + "-wal"),
+          copier(std::make_shared<LogCopier>(file)) {}
 
     ~Connection() {
         if (log >= 0) {
@@ -163,6 +218,10 @@ struct Database::Connection {
     int log = -1;
     /// The count of changes when the log last went to the disk.
     std::int64_t flushedChanges = 0;
+    /// The log's length after the last commit, in pages.
+    int logPages = 0;
+    /// Closed before `database`, so that closing that leaves the file as it always has.
+    std::shared_ptr<LogCopier> copier;
 };
 
 Database::Database(const std::filesystem::path& file) {
@@ -172,6 +231,8 @@ Database::Database(const std::filesystem::path& file) {
         throw std::runtime_error("the file is damaged");
     }
     UseWriteAheadLog(connection_->database);
+    // The log is copied into the file by the flushes rather than at the end of a commit.
+    sqlite3_wal_hook(connection_->database.getHandle(), &NoteLogLength, &connection_->logPages);
     // Commits wait for the disk in `Flush`, together.
     connection_->database.exec(
         "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
@@ -311,6 +372,9 @@ void Database::PendingFlush::Wait() const {
     if (const int error = fileSync.load()(log); error != 0) {
         throw std::system_error(error, std::generic_category(), "cannot flush the database's log");
     }
+    if (copier) {
+        copier->Copy();
+    }
 }
 
 bool Database::HasUnflushed() const {
@@ -319,10 +383,24 @@ bool Database::HasUnflushed() const {
 
 Database::PendingFlush Database::PrepareFlush() {
     PendingFlush flush{.changes = connection_->Changes(), .commits = commits_};
-    if (flush.changes == connection_->flushedChanges || Number("PRAGMA synchronous") == 0) {
+    const bool logIsLong = connection_->logPages >= kLogPagesToCopy;
+    if (Number("PRAGMA synchronous") == 0) {
+        // Nothing waits for the disk, so the log is copied here, as SQLite would have.
+        if (logIsLong) {
+            connection_->logPages = 0;
+            sqlite3_wal_checkpoint_v2(connection_->database.getHandle(), nullptr,
+                                      SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        return flush;
+    }
+    if (flush.changes == connection_->flushedChanges) {
         return flush;
     }
     flush.log = connection_->Log();
+    if (logIsLong) {
+        connection_->logPages = 0;
+        flush.copier = connection_->copier;
+    }
     return flush;
 }
 

@@ -18,6 +18,8 @@
 
 namespace quorvex::server {
 
+class LogCopier;
+
 /// One bound parameter, or one column of a result.
 struct Value {
     Value(std::nullopt_t = std::nullopt) {}
@@ -87,6 +89,9 @@ public:
         int log = -1;
         /// How many works had committed, of those that wait to hear that they are on the disk.
         std::uint64_t commits = 0;
+        /// Once the log has grown long, the wait also copies it into the file, so that the
+        /// commands' thread never does.
+        std::shared_ptr<LogCopier> copier = nullptr;
     };
 
     /// Puts what has been written to a file on the disk, as `fdatasync` does: 0, or the error's

@@ -86,6 +86,33 @@ TEST_F(DatabaseTest, AFlushCoversWhatWasCommittedWhenItWasPrepared) {
     EXPECT_LT(data.PrepareFlush().log, 0);
 }
 
+TEST(DatabaseOnAFragileDisk, ALongLogIsCopiedIntoTheFileByAFlushAndNeverByACommit) {
+    test::FragileDisk disk;
+    const ScratchFolder folder;
+    Database data(folder.Path() / "server.db");
+    data.Run("CREATE TABLE notes (text TEXT NOT NULL, bulk BLOB)");
+    data.Flush();
+    const int syncsBefore = disk.Syncs();
+    // Far more than a log's worth of pages, in commits that nobody waits for.
+    for (int note = 0; note < 200; ++note) {
+        data.Transact([&] { data.Run("INSERT INTO notes VALUES ('bulk', randomblob(40000))"); });
+    }
+    EXPECT_EQ(disk.Syncs(), syncsBefore) << "a commit waited for the disk";
+    const auto logSize = [&folder] {
+        return std::filesystem::file_size(folder.Path() / "server.db-wal");
+    };
+    EXPECT_GT(logSize(), 8U << 20);
+
+    // The log, then the file that it was copied into, and after that the log starts afresh.
+    data.Flush();
+    EXPECT_GE(disk.Syncs(), syncsBefore + 2);
+    const std::uintmax_t copiedAt = logSize();
+    data.Transact([&] { data.Run("INSERT INTO notes VALUES ('after', randomblob(40000))"); });
+    data.Flush();
+    EXPECT_EQ(logSize(), copiedAt) << "the log was written over from its start";
+    EXPECT_EQ(data.Number("SELECT COUNT(*) FROM notes"), 201);
+}
+
 TEST(DatabaseOnAFullDisk, AGroupThatFailsUndoesAllOfItsWorkAndTellsIt) {
     // The disk fills up while a work spills its cache, which makes SQLite abandon the group's
     // transaction, or as the group commits.
