@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <fcntl.h>
 #include <iterator>
 #include <map>
@@ -129,8 +130,8 @@ Bytes Row::Blob(std::size_t column) const {
     return ContentOrEmpty<Bytes>(columns_.at(column));
 }
 
-/// Copies the write-ahead log into the database file, on a connection of its own, so that the
-/// thread that waits for the disk can do it while the commands' thread goes on writing to the log.
+/// Copies the write-ahead log into the database file, on a connection and a thread of its own, so
+/// that neither the commands nor the replies that wait for the disk ever wait for the copy.
 class LogCopier {
 public:
     /// Opens its connection at once, so that a flush never has to, whatever else holds files then.
@@ -144,32 +145,80 @@ public:
         }
         // Closing is the commands' connection's business: it knows whether the log is sound.
         sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        worker_ = std::thread([this] { CopyWhenAsked(); });
     }
-    ~LogCopier() { sqlite3_close_v2(connection_); }
+
+    ~LogCopier() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        worker_.join();
+        sqlite3_close_v2(connection_);
+    }
+
     LogCopier(const LogCopier&) = delete;
     LogCopier& operator=(const LogCopier&) = delete;
 
-    /// Throws if the disk fails. Copies what it can without waiting for anybody: what readers
-    /// still need, or what another process copies just now, waits for the next time. A full disk
-    /// is no failure, since the log still holds everything.
-    void Copy() {
-        const std::scoped_lock lock(mutex_);
-        // A connection learns that the file keeps a log when it reads it.
-        Check(sqlite3_exec(connection_, "PRAGMA schema_version", nullptr, nullptr, nullptr));
-        Check(sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                        nullptr));
+    /// Starts a copy, unless one is under way, and returns at once.
+    void Ask() {
+        {
+            const std::scoped_lock lock(mutex_);
+            asked_ = true;
+        }
+        wake_.notify_one();
     }
 
-private:
-    static void Check(int result) {
-        if ((result & 0xFF) == SQLITE_IOERR) {
-            throw std::runtime_error(std::string("cannot copy the log into the database: ") +
-                                     sqlite3_errstr(result));
+    /// Throws if a copy has met a failing disk: what it wrote may not be there, and nothing may be
+    /// called kept after that.
+    void ThrowIfFailed() const {
+        const std::scoped_lock lock(mutex_);
+        if (!failure_.empty()) {
+            throw std::runtime_error(failure_);
         }
     }
 
-    std::mutex mutex_;
+private:
+    void CopyWhenAsked() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return asked_ || stopping_; });
+            if (stopping_) {
+                return;
+            }
+            asked_ = false;
+            lock.unlock();
+            const std::string failure = Copy();
+            lock.lock();
+            if (!failure.empty()) {
+                failure_ = failure;
+            }
+        }
+    }
+
+    /// Copies what it can without waiting for anybody: what readers still need, or what another
+    /// process copies just now, waits for the next time. A full disk is no failure, since the log
+    /// still holds everything.
+    std::string Copy() {
+        // A connection learns that the file keeps a log when it reads it.
+        int result = sqlite3_exec(connection_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK) {
+            result = sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                               nullptr, nullptr);
+        }
+        return (result & 0xFF) == SQLITE_IOERR
+                   ? std::string("cannot copy the log into the database: ") + sqlite3_errstr(result)
+                   : std::string();
+    }
+
     sqlite3* connection_ = nullptr;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    bool asked_ = false;
+    bool stopping_ = false;
+    std::string failure_;
+    std::thread worker_;
 };
 
 struct Database::Connection {
@@ -373,7 +422,10 @@ void Database::PendingFlush::Wait() const {
         throw std::system_error(error, std::generic_category(), "cannot flush the database's log");
     }
     if (copier) {
-        copier->Copy();
+        copier->ThrowIfFailed();
+        if (copyLog) {
+            copier->Ask();
+        }
     }
 }
 
@@ -397,10 +449,8 @@ Database::PendingFlush Database::PrepareFlush() {
         return flush;
     }
     flush.log = connection_->Log();
-    if (logIsLong) {
-        connection_->logPages = 0;
-        flush.copier = connection_->copier;
-    }
+    flush.copier = connection_->copier;
+    flush.copyLog = std::exchange(connection_->logPages, 0) >= kLogPagesToCopy;
     return flush;
 }
 

@@ -89,9 +89,11 @@ public:
         int log = -1;
         /// How many works had committed, of those that wait to hear that they are on the disk.
         std::uint64_t commits = 0;
-        /// Once the log has grown long, the wait also copies it into the file, so that the
-        /// commands' thread never does.
+        /// Copies the log into the file on a thread of its own, once the log has grown long, so
+        /// that the commands' thread never does. A copy that met a failing disk fails the next
+        /// wait.
         std::shared_ptr<LogCopier> copier = nullptr;
+        bool copyLog = false;
     };
 
     /// Puts what has been written to a file on the disk, as `fdatasync` does: 0, or the error's
