@@ -526,6 +526,7 @@ TEST_F(AccountEdits, GuessingTheCurrentPasswordMeetsTheRequestLimitAndKeepsTheFo
     EXPECT_THAT(game.Texts(),
                 IsSupersetOf({"We've noticed too many", "requests from your IP address.",
                               "Please try again later."}));
+    game.Snapshot("password-request-limit");
     Acknowledge(game, "We've noticed too many");
     EXPECT_THAT(game.Entries(), ElementsAre(kPassword, "new password"));
     EXPECT_THAT(game.TakeFaults(), IsEmpty());
