@@ -80,7 +80,7 @@ public:
     explicit Player(std::uint16_t port, int number)
         : number_(number),
           client_(port, "127.0.0.1", "127.0.0." + std::to_string(2 + number / kClassSize)),
-          random_(number) {}
+          random_(EngineFor(number)) {}
 
     /// Not timed: what the players of a class have done before the lesson.
     void Register() {
@@ -139,6 +139,13 @@ public:
     }
 
 private:
+    /// Seeded through a seed sequence: the first draws of an engine seeded with a small number
+    /// directly are small too, which put every player's first poll into the same first 50 ms.
+    static std::mt19937 EngineFor(int number) {
+        std::seed_seq seed{number};
+        return std::mt19937(seed);
+    }
+
     Clock::duration AnyMomentOfAPoll() {
         return std::uniform_int_distribution<int>(0,
                                                   static_cast<int>(kPollInterval / 1ms))(random_) *
@@ -205,7 +212,7 @@ private:
 
     int number_;
     ServerClient client_;
-    std::minstd_rand random_;
+    std::mt19937 random_;
     std::string match_;
     Clock::time_point nextPoll_;
     std::vector<double> milliseconds_;
