@@ -37,6 +37,13 @@ struct Standing {
 };
 
 /// One reply to the match command, read field by field.
+/// The packed score of the result record that starts at `offset`: a player byte, then four bytes,
+/// the lowest first.
+std::uint32_t PackedScoreAt(ByteView results, std::size_t offset) {
+    const ByteView score = results.subspan(offset + 1, 4);
+    return score[0] | score[1] << 8 | score[2] << 16 | static_cast<std::uint32_t>(score[3]) << 24;
+}
+
 struct MatchReply {
     int namesEcho = 0;
     std::string description;
@@ -610,9 +617,7 @@ TEST_F(KnockoutCommandsTest, AnOverdueGameStaysOverdueWhenTheCommandThatSettledI
     const MatchReply reply = State(players.at(2), code);
     ASSERT_THAT(reply.results, SizeIs(5));
     EXPECT_EQ(reply.results.front(), 0);
-    const std::uint32_t packed =
-        reply.results[1] | reply.results[2] << 8 | reply.results[3] << 16 | reply.results[4] << 24;
-    EXPECT_EQ(packed, server::PackScore(1, 0));
+    EXPECT_EQ(PackedScoreAt(reply.results, 0), server::PackScore(1, 0));
 }
 
 TEST_F(KnockoutCommandsTest, ARoundsGameThatIsNotUploadedInTimeIsTheLowestResult) {
@@ -629,9 +634,7 @@ TEST_F(KnockoutCommandsTest, ARoundsGameThatIsNotUploadedInTimeIsTheLowestResult
     const MatchReply reply = State(players.at(0), code);
     ASSERT_THAT(reply.results, SizeIs(5));
     EXPECT_EQ(reply.results.front(), 3);
-    const std::uint32_t packed =
-        reply.results[1] | reply.results[2] << 8 | reply.results[3] << 16 | reply.results[4] << 24;
-    EXPECT_EQ(packed, server::PackScore(1, 0));
+    EXPECT_EQ(PackedScoreAt(reply.results, 0), server::PackScore(1, 0));
     EXPECT_EQ(late.Upload(abandoned).returnCode, RC::GQ_CHUNK_MISMATCH);
     EXPECT_EQ(
         server.Call(players.at(3), CID::QX_KNOCKOUT_GQ_CREATE, GameRequest(code, false)).returnCode,
@@ -866,10 +869,9 @@ TEST_F(KnockoutProgramTest, AServerKilledInMidMatchKeepsEveryResultThatItAcknowl
         ReadMatchReply(clients.at(1)->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
     ASSERT_EQ(reply.results.size(), 4u * 5);
     for (int number = 0; number < 4; ++number) {
-        const ByteView record = ByteView(reply.results).subspan(5 * number, 5);
-        EXPECT_EQ(record.front(), number);
-        const std::uint32_t packed = record[1] | record[2] << 8 | record[3] << 16 | record[4] << 24;
-        EXPECT_EQ(packed, server::PackScore(number + 1, scores.at(number)));
+        EXPECT_EQ(reply.results.at(5 * number), number);
+        EXPECT_EQ(PackedScoreAt(reply.results, 5 * number),
+                  server::PackScore(number + 1, scores.at(number)));
     }
     EXPECT_EQ(reply.standing, (Standing{1, G::DBM_STATUS_PLAYING, 1, 0, 0, 3}));
     EXPECT_EQ(GameClient(*clients.at(1)).Play(kKnockoutGames, GameRequest(code, false)).returnCode,
