@@ -1,5 +1,7 @@
 #include "server/connection.h"
 
+#include <algorithm>
+
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpSocket>
@@ -50,9 +52,13 @@ void Connection::ServeNext() {
     if (busy_) {
         return;
     }
-    if (socket_.bytesAvailable() > 0) {
-        const QByteArray bytes = socket_.read(kReadLimit - std::ssize(received_));
-        received_.insert(received_.end(), bytes.begin(), bytes.end());
+    // Only what has come: asking for the whole room would make a buffer of that size each time.
+    if (const qint64 come = std::min(socket_.bytesAvailable(), kReadLimit - std::ssize(received_));
+        come > 0) {
+        const std::size_t held = received_.size();
+        received_.resize(held + static_cast<std::size_t>(come));
+        const qint64 read = socket_.read(reinterpret_cast<char*>(received_.data() + held), come);
+        received_.resize(held + static_cast<std::size_t>(std::max<qint64>(read, 0)));
     }
     busy_ = true;
     const std::size_t used =
