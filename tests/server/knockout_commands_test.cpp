@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -525,6 +526,36 @@ TEST_F(KnockoutCommandsTest, PracticesAreLimitedPerRoundAndShowTheBestScore) {
     EXPECT_EQ(client.Upload(first, 2).returnCode, RC::OKAY);
     EXPECT_EQ(client.Upload(first, 3).returnCode, RC::GQ_RETRY_ILLEGAL);
     EXPECT_THAT(State(ann, code).results, SizeIs(4 * 5));
+}
+
+TEST_F(KnockoutCommandsTest, APlacesRoundGameIsMadeWhenThePlaceIsTakenSoThatTheStartWritesNothing) {
+    const auto games = [this] {
+        return server.Context().Data().Number("SELECT COUNT(*) FROM open_games");
+    };
+    const std::string code = Gather(1, 8);
+    EXPECT_EQ(games(), 8);
+    std::vector<ServedGame> created;
+    for (const Bytes& player : players) {
+        created.push_back(
+            GameClient(server, player).Create(kKnockoutGames, GameRequest(code, false)));
+    }
+    EXPECT_EQ(games(), 8);
+    // Each is the player's own, and plays as any round game does.
+    std::set<Bytes> ids;
+    for (const ServedGame& game : created) {
+        ids.insert(game.id);
+    }
+    EXPECT_EQ(ids.size(), 8U);
+    const UploadResult result =
+        GameClient(server, players.at(0))
+            .Upload(GameClient(server, players.at(0)).Fetch(created.at(0)), kAllRight, 30'000);
+    EXPECT_EQ(result.returnCode, RC::OKAY);
+
+    // A copy's players hold their games at once too.
+    const CommandReply copied = server.Call(players.at(0), CID::QX_KNOCKOUT_COPY,
+                                            ElementWriter().MyString(code).MyString("P0").Close());
+    ASSERT_TRUE(copied.Okay());
+    EXPECT_EQ(games(), 7 + 8);
 }
 
 TEST_F(KnockoutCommandsTest, ARoundsQuestionsAreHandedOutOnceOnAnyDevice) {

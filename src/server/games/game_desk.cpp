@@ -146,36 +146,45 @@ Dice GameDesk::FreshDice() const {
 
 int GameDesk::Create(Request& request, GameRoute route, const GamePlan& plan, Dice& dice,
                      const GameTerms& terms) {
-    std::optional<OpenGame> held;
+    const OpenGame held = Hold(request.player, route, plan, dice, terms);
+    const int style = static_cast<int>(held.form.style);
+    const int questionCount = AnswerKey::FromStored(held.key).QuestionCount();
+    request.reply.U8(questionCount).U16(style).U8(held.ticket.token).Binary(held.ticket.id);
+    request.reply.U32(kWarmUpMarker).U16(style).U8(static_cast<int>(held.form.orientation));
+    request.reply.BE(SampleFor(plan, dice)).U32(kWarmUpMarker);
+    return RC::OKAY;
+}
+
+void GameDesk::Prepare(PlayerId player, GameRoute route, const GamePlan& plan,
+                       const GameTerms& terms) {
+    Dice dice = FreshDice();
+    Hold(player, route, plan, dice, terms);
+}
+
+GameDesk::OpenGame GameDesk::Hold(PlayerId player, GameRoute route, const GamePlan& plan,
+                                  Dice& dice, const GameTerms& terms) {
     if (terms.once) {
         // A game that has run out of time is not handed out again.
         SettleOverdue();
-        held = FindOnce(request.player, route, terms.note);
+        if (std::optional<OpenGame> held = FindOnce(player, route, terms.note)) {
+            return std::move(*held);
+        }
     }
-    if (!held) {
-        const Game game = MakeGame(plan, dice);
-        held = OpenGame{
-            .ticket = {context_.Random().Below(256), context_.Random().Draw(kGameIdLength)},
-            .player = request.player,
-            .routeId = route.fetchId,
-            .form = plan.form,
-            .questionBlock = QuestionBlock(game),
-            .key = AnswerKey(game).Stored(),
-            .note = terms.note,
-            .once = terms.once};
-        MakeRoomFor(request.player);
-        context_.Data().Run(
-            kInsertGame,
-            {held->player, held->ticket.id, held->ticket.token, held->routeId, context_.Now(),
-             static_cast<int>(held->form.style), static_cast<int>(held->form.orientation),
-             held->questionBlock, held->key, held->note, held->once});
-    }
-    const int style = static_cast<int>(held->form.style);
-    const int questionCount = AnswerKey::FromStored(held->key).QuestionCount();
-    request.reply.U8(questionCount).U16(style).U8(held->ticket.token).Binary(held->ticket.id);
-    request.reply.U32(kWarmUpMarker).U16(style).U8(static_cast<int>(held->form.orientation));
-    request.reply.BE(SampleFor(plan, dice)).U32(kWarmUpMarker);
-    return RC::OKAY;
+    const Game game = MakeGame(plan, dice);
+    OpenGame made{.ticket = {context_.Random().Below(256), context_.Random().Draw(kGameIdLength)},
+                  .player = player,
+                  .routeId = route.fetchId,
+                  .form = plan.form,
+                  .questionBlock = QuestionBlock(game),
+                  .key = AnswerKey(game).Stored(),
+                  .note = terms.note,
+                  .once = terms.once};
+    MakeRoomFor(player);
+    context_.Data().Run(
+        kInsertGame, {made.player, made.ticket.id, made.ticket.token, made.routeId, context_.Now(),
+                      static_cast<int>(made.form.style), static_cast<int>(made.form.orientation),
+                      made.questionBlock, made.key, made.note, made.once});
+    return made;
 }
 
 const Bytes& GameDesk::SampleFor(const GamePlan& plan, Dice& dice) {

@@ -78,6 +78,11 @@ public:
     int Create(Request& request, GameRoute route, const GamePlan& plan, Dice& dice,
                const GameTerms& terms);
 
+    /// Makes the player's game of `GameTerms::once` ahead of its create, unless it is held
+    /// already, so that a create that many players send in the same instant only finds it. The
+    /// game is the one that `Create` would make, and it expires and makes room like any other.
+    void Prepare(PlayerId player, GameRoute route, const GamePlan& plan, const GameTerms& terms);
+
     /// Scores 0 for every game of `GameTerms::once` whose time to upload has run out.
     void SettleOverdue();
     /// Whether the player's game of `GameTerms::once` with this note has been handed out and is
@@ -118,6 +123,9 @@ private:
     int Upload(GameRoute route, Request& request);
     std::optional<OpenGame> Find(const Ticket& ticket, PlayerId player, GameRoute route);
     std::optional<OpenGame> FindOnce(PlayerId player, GameRoute route, ByteView note);
+    /// The player's game of `GameTerms::once` with this note, or a new game.
+    OpenGame Hold(PlayerId player, GameRoute route, const GamePlan& plan, Dice& dice,
+                  const GameTerms& terms);
     Time NotExpired() const;
     /// Has the next `SettleOverdue` look through the table, since what the last one did may be
     /// undone with its transaction.

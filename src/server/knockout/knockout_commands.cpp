@@ -138,7 +138,7 @@ public:
         const Match match = store_.Add(request.player, rules, context_.Random(), context_.Now());
         store_.List(request.player, match.id);
         if (includeYou) {
-            store_.AddPlace(match.id, request.player, name);
+            AddPlace(match, request.player, name);
         }
         // A flag that the game reads and does not use.
         request.reply.MB(false).MyString(match.code);
@@ -168,7 +168,7 @@ public:
             if (place.player == 0) {
                 continue;
             }
-            store_.AddPlace(copy.id, place.player, place.name);
+            AddPlace(copy, place.player, place.name);
             if (place.player != request.player) {
                 store_.Invite(place.player, copy.id);
             }
@@ -209,7 +209,7 @@ public:
                 Bracket(placeCount, store_.Results(match->id)).FinalDecided()) {
                 return RC::FULL;
             }
-            store_.AddPlace(match->id, request.player, name);
+            AddPlace(*match, request.player, name);
             store_.Touch(match->id, context_.Now());
         }
         store_.List(request.player, match->id);
@@ -379,6 +379,20 @@ public:
     }
 
 private:
+    /// A class's first round begins for everybody in the same instant, when the teacher says so.
+    /// Each place's round game is therefore made as the place is taken, and that instant's creates
+    /// only find them.
+    void AddPlace(const Match& match, PlayerId player, std::string_view name) {
+        const int number = store_.AddPlace(match.id, player, name);
+        const Bracket bracket(store_.PlaceCount(match.id), store_.Results(match.id));
+        if (bracket.IsPlaying(number)) {
+            const int round = bracket.RoundOf(number);
+            desk_.Prepare(
+                player, kRoute, RoundPlan(match, round),
+                {.note = MatchGame{match.code, number, round, false}.Note(), .once = true});
+        }
+    }
+
     /// The bracket's status, but for a player whose round game has been handed out: that
     /// player's one try is under way, and the player waits for its result, or for its 0.
     int StatusOf(const Match& match, const Bracket& bracket, const MatchPlace& place) {
