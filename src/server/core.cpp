@@ -43,6 +43,10 @@ std::unique_ptr<Context> Open(const Settings& settings) {
     }
 }
 
+/// The commands whose replies wait for one commit at most: the first of them waits for the work of
+/// the others too.
+constexpr std::size_t kMostInGroup = 16;
+
 Bytes StatusReply(int status) {
     return WriteReplyEnvelope({.status = status});
 }
@@ -68,10 +72,11 @@ Response AnswerExchange(Context& context, const Frame& frame, const Peer& peer) 
 
 }  // namespace
 
-Core::Core(const Settings& settings, Offload offload, Offload diskOffload)
+Core::Core(const Settings& settings, Offload offload, Offload diskOffload, Later later)
     : context_(Open(settings)),
       dispatcher_(*context_, std::move(offload)),
-      diskOffload_(std::move(diskOffload)) {}
+      diskOffload_(std::move(diskOffload)),
+      later_(std::move(later)) {}
 
 Core::~Core() {
     if (!failure_.empty()) {
@@ -156,8 +161,16 @@ void Core::Deliver(const ResponseHandler& done, Response response) {
     waiting_.emplace_back(done, std::move(response));
     if (inFlight_) {
         Finish(inFlight_);
-    } else {
+    } else if (!later_ || waiting_.size() >= kMostInGroup) {
         Flush();
+    } else if (!std::exchange(flushComing_, true)) {
+        // When many players ask at once, their commands share a commit rather than take one each.
+        later_([this] {
+            flushComing_ = false;
+            if (!inFlight_ && !waiting_.empty()) {
+                Flush();
+            }
+        });
     }
 }
 

@@ -33,11 +33,15 @@ class Core {
 public:
     using ResponseHandler = std::function<void(const Response&)>;
     using StopHandler = std::function<void(const std::string& failure)>;
+    /// Runs work on the server's thread after the requests that are already waiting there.
+    using Later = std::function<void(std::function<void()> work)>;
 
     /// Throws, with one line for the user, if the folder or the database cannot be used. Slow work
-    /// goes to `offload`, and the waits for the disk to `diskOffload`.
+    /// goes to `offload`, and the waits for the disk to `diskOffload`. With `later`, the commands
+    /// answered in one turn of the event loop share one commit; without it, each reply that the
+    /// disk does not keep waiting commits at once.
     explicit Core(const Settings& settings, Offload offload = RunAtOnce,
-                  Offload diskOffload = RunAtOnce);
+                  Offload diskOffload = RunAtOnce, Later later = {});
     /// Keeps what the last commands did, though their replies are lost; unless it has stopped.
     ~Core();
 
@@ -68,6 +72,9 @@ private:
     std::unique_ptr<Context> context_;
     Dispatcher dispatcher_;
     Offload diskOffload_;
+    Later later_;
+    /// Whether a flush has been asked of `later_` and has not yet run.
+    bool flushComing_ = false;
     std::shared_ptr<FlushInFlight> inFlight_;
     /// For the next flush, the oldest first.
     Replies waiting_;

@@ -23,7 +23,10 @@ constexpr int kMostWorkers = 4;
 Listener::Listener(const Settings& settings, ListenSettings listenSettings)
     : listenSettings_(std::move(listenSettings)),
       core_(settings, std::bind_front(&Listener::RunOn, this, std::ref(workers_)),
-            std::bind_front(&Listener::RunOn, this, std::ref(diskWorker_))) {
+            std::bind_front(&Listener::RunOn, this, std::ref(diskWorker_)),
+            [this](std::function<void()> work) {
+                QMetaObject::invokeMethod(&socket_, std::move(work), Qt::QueuedConnection);
+            }) {
     // One core stays free for everybody else's requests.
     workers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostWorkers));
     // One wait for the disk at a time, so that the replies that come meanwhile share the next.

@@ -43,11 +43,19 @@ protected:
 
     DurableCore() { Start(); }
 
-    void Start() {
-        core.emplace(Settings{.dataFolder = folder.Path()}, RunAtOnce,
-                     [this](auto work, auto then) {
-                         heldFlushes.emplace_back([work, then] { RunAtOnce(work, then); });
-                     });
+    /// With `inTurns`, the work that the server leaves for later waits in `later` until the test
+    /// ends the event loop's turn.
+    void Start(bool inTurns = false) {
+        Core::Later leave;
+        if (inTurns) {
+            leave = [this](std::function<void()> work) { later.push_back(std::move(work)); };
+        }
+        core.emplace(
+            Settings{.dataFolder = folder.Path()}, RunAtOnce,
+            [this](auto work, auto then) {
+                heldFlushes.emplace_back([work, then] { RunAtOnce(work, then); });
+            },
+            std::move(leave));
         core->OnStop([this](const std::string& failure) { stops.push_back(failure); });
         Context& context = core->Features();
         context.Data().Migrate("counts", {"CREATE TABLE counts (player INTEGER, bulk BLOB)"});
@@ -111,9 +119,17 @@ protected:
         flush();
     }
 
+    /// Runs what was left for the end of the turn.
+    void EndTurn() {
+        for (const auto& work : std::exchange(later, {})) {
+            work();
+        }
+    }
+
     test::FragileDisk disk;
     test::ScratchFolder folder;
     std::vector<std::function<void()>> heldFlushes;
+    std::vector<std::function<void()>> later;
     std::vector<std::string> stops;
     std::optional<Core> core;
     ScramblingTables tables;
@@ -153,6 +169,39 @@ TEST_F(DurableCore, EveryAcknowledgedCommandSurvivesAPowerCutAtTheMomentOfItsRep
             count)
             << "after the power cut at reply " << cut;
     }
+}
+
+TEST_F(DurableCore, TheCommandsOfOneTurnShareACommitAndEachReplyStillWaitsForTheDisk) {
+    core.reset();
+    Start(true);
+    std::vector<Player> players;
+    for (int number = 0; number < 20; ++number) {
+        players.push_back(NewPlayer());
+    }
+    for (std::uint64_t connection = 0; connection < 3; ++connection) {
+        Send(players[connection], kCount, connection);
+    }
+    EXPECT_THAT(heldFlushes, IsEmpty());
+    EndTurn();
+    ASSERT_THAT(heldFlushes, SizeIs(1));
+    EXPECT_THAT(replies, IsEmpty());
+    FinishFlush();
+    EXPECT_THAT(replies, ElementsAre(std::pair(0U, Okay(1)), std::pair(1U, Okay(1)),
+                                     std::pair(2U, Okay(1))));
+
+    // A crowd's turn commits in groups, so that the first of them need not wait for all.
+    for (std::uint64_t connection = 3; connection < players.size(); ++connection) {
+        Send(players[connection], kCount, connection);
+    }
+    ASSERT_THAT(heldFlushes, SizeIs(1));
+    FinishFlush();
+    EXPECT_THAT(replies, SizeIs(3 + 16));
+    EndTurn();
+    while (!heldFlushes.empty()) {
+        FinishFlush();
+    }
+    EXPECT_THAT(replies, SizeIs(20));
+    EXPECT_THAT(later, IsEmpty());
 }
 
 TEST_F(DurableCore, AFailedFlushIsNeverTriedAgainNorFollowedByAnyOkay) {
