@@ -1,12 +1,13 @@
 #include "server/connection.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QHostAddress>
-#include <QPointer>
 #include <QTcpSocket>
 
 #include "server/core.h"
+#include "server/socket_thread.h"
 
 namespace quorvex::server {
 
@@ -29,36 +30,137 @@ std::string AddressText(QHostAddress address) {
 
 }  // namespace
 
-Connection::Connection(QTcpSocket& socket, Core& core, std::uint64_t number, QObject& parent)
-    : QObject(&parent),
-      socket_(socket),
-      core_(core),
-      peer_{number, AddressText(socket.peerAddress()), AddressText(socket.localAddress())} {
-    socket_.setParent(this);
-    socket_.setReadBufferSize(kReadLimit);
-    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    connect(&socket_, &QTcpSocket::readyRead, this, &Connection::ServeNext);
-    connect(&socket_, &QTcpSocket::disconnected, this, &Connection::ServeNext,
+/// The socket's end on the socket thread. It reads no more than its connection has room for, and
+/// tells the connection, on the connection's thread, what has come and when the peer is gone.
+class Connection::Link : public QObject {
+public:
+    Link(QTcpSocket& socket, QPointer<Connection> connection, QObject& connectionHome,
+         std::shared_ptr<std::atomic<qint64>> room)
+        : socket_(socket),
+          connection_(std::move(connection)),
+          connectionHome_(connectionHome),
+          room_(std::move(room)) {
+        socket_.setParent(this);
+        socket_.setReadBufferSize(kReadLimit);
+        socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(&socket_, &QTcpSocket::readyRead, this, &Link::Read);
+        connect(&socket_, &QTcpSocket::disconnected, this, &Link::PeerGone, Qt::QueuedConnection);
+    }
+
+    void Read() {
+        while (!gone_) {
+            const qint64 count = std::min(socket_.bytesAvailable(), room_->load());
+            if (count <= 0) {
+                return;
+            }
+            const QByteArray bytes = socket_.read(count);
+            if (bytes.isEmpty()) {
+                return;
+            }
+            room_->fetch_sub(bytes.size());
+            ToConnection([bytes](Connection& connection) { connection.Receive(bytes); });
+        }
+    }
+
+    void Send(const Bytes& reply, bool close) {
+        if (!reply.empty() && socket_.state() == QAbstractSocket::ConnectedState) {
+            socket_.write(reinterpret_cast<const char*>(reply.data()), std::ssize(reply));
+            socket_.flush();
+        }
+        if (close) {
+            Close();
+        } else if (socket_.bytesToWrite() > kWriteLimit) {
+            socket_.abort();
+            Gone();
+        }
+    }
+
+    /// Ends the socket at once, and the link with it.
+    void Close() {
+        gone_ = true;
+        socket_.abort();
+        deleteLater();
+    }
+
+private:
+    /// What came before the end is still served: a log line's sender does not wait for a reply.
+    void PeerGone() {
+        Read();
+        Gone();
+    }
+
+    void Gone() {
+        if (!std::exchange(gone_, true)) {
+            ToConnection([](Connection& connection) { connection.Lost(); });
+        }
+    }
+
+    template <class Work>
+    void ToConnection(Work work) {
+        QMetaObject::invokeMethod(
+            &connectionHome_,
+            [connection = connection_, work = std::move(work)] {
+                if (connection) {
+                    work(*connection);
+                }
+            },
             Qt::QueuedConnection);
+    }
+
+    QTcpSocket& socket_;
+    QPointer<Connection> connection_;
+    QObject& connectionHome_;
+    std::shared_ptr<std::atomic<qint64>> room_;
+    bool gone_ = false;
+};
+
+Connection::Connection(QTcpSocket& socket, Core& core, std::uint64_t number, QObject& parent,
+                       SocketThread& sockets)
+    : QObject(&parent),
+      core_(core),
+      sockets_(sockets),
+      peer_{number, AddressText(socket.peerAddress()), AddressText(socket.localAddress())},
+      room_(std::make_shared<std::atomic<qint64>>(kReadLimit)) {
+    socket.setParent(nullptr);
+    auto* link = new Link(socket, this, parent, room_);
+    link_ = link;
+    link->moveToThread(&sockets_.Thread());
+    // Then it reads what came before it moved.
+    sockets_.Post([link = link_, &home = sockets_.Home()] {
+        if (link) {
+            link->setParent(&home);
+            link->Read();
+        }
+    });
+}
+
+Connection::~Connection() {
+    sockets_.Post([link = link_] {
+        if (link) {
+            link->Close();
+        }
+    });
 }
 
 void Connection::Abort() {
     busy_ = true;
-    socket_.abort();
+    lost_ = true;
     deleteLater();
+}
+
+void Connection::Receive(const QByteArray& bytes) {
+    received_.insert(received_.end(), bytes.begin(), bytes.end());
+    ServeNext();
+}
+
+void Connection::Lost() {
+    lost_ = true;
+    ServeNext();
 }
 
 void Connection::ServeNext() {
     if (busy_) {
         return;
-    }
-    // Only what has come: asking for the whole room would make a buffer of that size each time.
-    if (const qint64 come = std::min(socket_.bytesAvailable(), kReadLimit - std::ssize(received_));
-        come > 0) {
-        const std::size_t held = received_.size();
-        received_.resize(held + static_cast<std::size_t>(come));
-        const qint64 read = socket_.read(reinterpret_cast<char*>(received_.data() + held), come);
-        received_.resize(held + static_cast<std::size_t>(std::max<qint64>(read, 0)));
     }
     busy_ = true;
     const std::size_t used =
@@ -70,22 +172,31 @@ void Connection::ServeNext() {
     if (used > 0) {
         received_.erase(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(used));
         lastActive_ = Clock::now();
+        // A link that has run out of room waits to be told of more.
+        if (room_->fetch_add(static_cast<qint64>(used)) <= 0) {
+            sockets_.Post([link = link_] {
+                if (link) {
+                    link->Read();
+                }
+            });
+        }
         return;
     }
     busy_ = false;
-    // Only now, because a log line's sender does not wait for it to be read.
-    if (socket_.state() == QAbstractSocket::UnconnectedState) {
+    if (lost_) {
         deleteLater();
     }
 }
 
 void Connection::Respond(const Response& response) {
-    if (!response.reply.empty() && socket_.state() == QAbstractSocket::ConnectedState) {
-        socket_.write(reinterpret_cast<const char*>(response.reply.data()),
-                      std::ssize(response.reply));
-        socket_.flush();
+    if (!lost_ && (!response.reply.empty() || response.close)) {
+        sockets_.Post([link = link_, reply = response.reply, close = response.close] {
+            if (link) {
+                link->Send(reply, close);
+            }
+        });
     }
-    if (response.close || socket_.bytesToWrite() > kWriteLimit) {
+    if (response.close) {
         Abort();
         return;
     }

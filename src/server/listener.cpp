@@ -38,6 +38,8 @@ Listener::Listener(const Settings& settings, ListenSettings listenSettings)
 }
 
 Listener::~Listener() {
+    // The sockets first, so that nothing more comes from them.
+    sockets_.Stop();
     workers_.clear();
     workers_.waitForDone();
     diskWorker_.waitForDone();
@@ -69,7 +71,8 @@ void Listener::Listen() {
 
 void Listener::Accept() {
     while (QTcpSocket* accepted = socket_.nextPendingConnection()) {
-        auto connection = std::make_unique<Connection>(*accepted, core_, ++accepted_, socket_);
+        auto connection =
+            std::make_unique<Connection>(*accepted, core_, ++accepted_, socket_, sockets_);
         MakeRoom(connection->Address());
         connections_.emplace_back(connection.release());
     }

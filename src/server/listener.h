@@ -11,6 +11,7 @@
 #include "server/connection.h"
 #include "server/core.h"
 #include "server/settings.h"
+#include "server/socket_thread.h"
 
 namespace quorvex::server {
 
@@ -34,6 +35,8 @@ private:
 
     ListenSettings listenSettings_;
     Core core_;
+    /// Outlives the connections, which hand it their last work.
+    SocketThread sockets_;
     /// The parent of every connection.
     QTcpServer socket_;
     QTimer idleTimer_;
