@@ -151,6 +151,19 @@ TEST_F(Boards, AHabitualDoubleClickAnswersOnlyTheQuestionThatWasOnView) {
     }
 }
 
+TEST_F(Boards, QuickTapsAtOneSpotAnswerAtLeastEveryOtherQuestion) {
+    // A press joins the click that began less than a double-click interval before it, never one
+    // that a chain of such presses has kept going.
+    for (const int style : {kStatements, kChoice}) {
+        SCOPED_TRACE(style);
+        Play(style, PlainGame(style));
+        const ui::Point spot =
+            Centre(style == kStatements ? statements.Tile(false) : choice.Tile(Row::Bottom, 0));
+        window.TapsApart(std::vector(6, spot), 350);
+        EXPECT_THAT(std::exchange(uploads, {}), ElementsAre(AnswersBlock(3, "000")));
+    }
+}
+
 TEST_F(Boards, ClickAndMatchTakesQuickTapsOnTwoTilesAsOnePair) {
     Play(kMatch, PlainGame(kMatch));
     window.DoubleTap(Centre(match.Tile(Row::Top, 2)));

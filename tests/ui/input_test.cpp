@@ -74,6 +74,11 @@ TEST_F(Input, ADoubleClickIsTwoTapsOfWhichTheSecondSharesTheFirstsStart) {
              window.TapsApart({left, beside, left}, 80);
          },
          {{1, 1}, {2, 1}, {3, 1}}},
+        {"six taps 350 ms apart, each close enough to the one before",
+         [&] {
+             window.TapsApart({left, left, left, left, left, left}, 350);
+         },
+         {{1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 5}, {6, 5}}},
         {"a second apart",
          [&] {
              window.TapsApart({left, left}, 1000);

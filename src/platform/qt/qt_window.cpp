@@ -159,13 +159,17 @@ bool QtWindow::RepeatsLastPress(const QMouseEvent& event) const {
     if (!lastPress_) {
         return false;
     }
-    const auto& [place, time] = *lastPress_;
+    const auto& [place, clickStart] = *lastPress_;
     const QStyleHints& hints = *QGuiApplication::styleHints();
     const bool finger = event.pointingDevice() != nullptr &&
                         event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
     const int distance = finger ? hints.touchDoubleTapDistance() : hints.mouseDoubleClickDistance();
-    // An earlier time than the last press's wraps round to a long while after it.
-    return event.timestamp() - time < static_cast<quint64>(hints.mouseDoubleClickInterval()) &&
+    // The time runs from the click's first press, so that a run of quick taps makes a new click
+    // every double-click interval rather than one click without end. The place is the last
+    // press's, which lets a wobbly hand drift. An earlier time than the click's start wraps round
+    // to a long while after it.
+    return event.timestamp() - clickStart <
+               static_cast<quint64>(hints.mouseDoubleClickInterval()) &&
            (event.position() - place).manhattanLength() <= distance;
 }
 
@@ -175,7 +179,8 @@ void QtWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         pressed_ = OnStage(*event);
         pressRepeated_ = RepeatsLastPress(*event);
-        lastPress_.emplace(event->position(), event->timestamp());
+        const quint64 clickStart = pressRepeated_ ? lastPress_->second : event->timestamp();
+        lastPress_.emplace(event->position(), clickStart);
     }
 }
 

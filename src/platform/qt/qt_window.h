@@ -49,7 +49,8 @@ private:
     /// Hands something to the content, settled before and after. No exception gets out.
     void Deliver(const std::function<void(WindowContent&)>& input);
     Point OnStage(const QMouseEvent& event) const;
-    /// Whether the press comes where the one before came, within the double-click interval.
+    /// Whether the press comes where the one before came, within the double-click interval of the
+    /// first press of their click.
     bool RepeatsLastPress(const QMouseEvent& event) const;
     void UpdateCursor(Point point);
 
@@ -59,7 +60,8 @@ private:
     std::unique_ptr<QtEditor> editor_;
     std::optional<Point> pressed_;
     bool pressRepeated_ = false;
-    /// Where, in the window, and when the left button last went down.
+    /// Where, in the window, the left button last went down, and when the click that this press
+    /// belongs to began.
     std::optional<std::pair<QPointF, quint64>> lastPress_;
     bool firstFrameHeld_ = false;
 };
