@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -11,6 +12,7 @@
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_files.h"
 #include "platform/qt/qt_network.h"
+#include "support/small_disk.h"
 
 namespace quorvex::platform {
 namespace {
@@ -99,6 +101,25 @@ TEST(QtFilesTest, FilesArePrivateAndStayInsideTheirRoot) {
     EXPECT_TRUE(files.Remove(FileRoot::Storage, "id"));
     EXPECT_EQ(files.Read(FileRoot::Storage, "id"), std::nullopt);
     EXPECT_TRUE(files.Remove(FileRoot::Storage, "id"));
+}
+
+TEST(QtFilesTest, AFileThatDoesNotFitOnTheDiskIsNotWrittenAndTheOldOneStays) {
+    test::SmallDisk disk(64);
+    const QString storage = QString::fromStdString(disk.Path() / "storage");
+    QtFiles files({.storage = storage});
+    ASSERT_TRUE(files.Write(FileRoot::Storage, "id", Bytes{1, 2, 3}));
+
+    disk.Fill();
+    for (const std::size_t size : {1, 5000}) {
+        EXPECT_FALSE(files.Write(FileRoot::Storage, "id", Bytes(size, 7))) << size;
+        EXPECT_FALSE(files.Write(FileRoot::Storage, "new", Bytes(size, 7))) << size;
+    }
+    EXPECT_EQ(files.Read(FileRoot::Storage, "id"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(QDir(storage).entryList(QDir::Files | QDir::Hidden), QStringList{"id"});
+
+    disk.MakeRoom();
+    EXPECT_TRUE(files.Write(FileRoot::Storage, "id", Bytes(5000, 7)));
+    EXPECT_EQ(files.Read(FileRoot::Storage, "id"), Bytes(5000, 7));
 }
 
 }  // namespace

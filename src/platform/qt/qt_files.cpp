@@ -68,12 +68,15 @@ bool QtFiles::Write(FileRoot root, std::string_view name, ByteView bytes) {
     if (path.isEmpty() || !MakePrivateFolder(Folder(root))) {
         return false;
     }
-    // The permissions are set while the new file is still empty.
+    // The permissions are set while the new file is still empty. A small file stays in the
+    // buffer until the commit, whose own flush may fail on a full disk and still put an empty
+    // file in the old one's place: so the flush comes first, and a new file that is not whole is
+    // dropped without replacing anything.
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.setPermissions(kPrivateFile) &&
            file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)) ==
                std::ssize(bytes) &&
-           file.commit();
+           file.flush() && file.commit();
 }
 
 bool QtFiles::Remove(FileRoot root, std::string_view name) {
