@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "dialogs/messages.h"
 #include "foundation/application.h"
@@ -180,8 +181,12 @@ struct Upload {
     std::optional<Bytes> glyphBlock;
 };
 
-/// Without the record the game is only as safe as it was before; an older record must then not
-/// be taken for this game's.
+/// The upload that waits for the server's answer, when the disk had no room for its record. It
+/// lasts only as long as this run of the game, but lets a Try Again send it once more.
+std::optional<Upload> g_oKeptInMemory;
+
+/// Without the record on the disk the upload is kept in memory; an older record must then not be
+/// taken for this game's.
 void Keep(const Upload& upload) {
     ElementWriter writer;
     writer.Binary(upload.userId)
@@ -196,14 +201,25 @@ void Keep(const Upload& upload) {
         .MB(upload.glyphBlock.has_value())
         .Binary(upload.glyphBlock.value_or(Bytes{}));
     const Bytes payload = writer.Close();
-    if (payload.empty() || !cLS::WriteQuietly(kKeptVersion, kKeptRecord, payload)) {
-        static_cast<void>(cLS::DeleteQuietly(kKeptRecord));
-        cLog::Error(std::string(CN) + ": cannot keep the upload until it is answered");
+    if (!payload.empty() && cLS::WriteQuietly(kKeptVersion, kKeptRecord, payload)) {
+        g_oKeptInMemory.reset();
+        return;
     }
+    static_cast<void>(cLS::DeleteQuietly(kKeptRecord));
+    g_oKeptInMemory = upload;
+    cLog::Error(std::string(CN) + ": cannot keep the upload on the disk until it is answered");
+}
+
+void ForgetKept() {
+    g_oKeptInMemory.reset();
+    static_cast<void>(cLS::DeleteQuietly(kKeptRecord));
 }
 
 /// Nothing for a record that is absent, damaged or not an upload.
 std::optional<Upload> ReadKept() {
+    if (g_oKeptInMemory) {
+        return g_oKeptInMemory;
+    }
     const std::optional<Bytes> payload = cLS::GetQuietly(kKeptVersion, kKeptRecord);
     ElementReader reader;
     if (!payload || reader.Setup(*payload)) {
@@ -234,7 +250,7 @@ std::optional<Upload> ReadKept() {
 void cbGo(const Callback& cbApp, const Upload& upload, bSC::Reply& reply) {
     // Whatever the server said, it has had the upload: a game that it no longer knows is lost
     // all the same.
-    static_cast<void>(cLS::DeleteQuietly(kKeptRecord));
+    ForgetKept();
     if (GameWasLost(reply)) {
         return;
     }
@@ -287,13 +303,17 @@ bool ResendKept(Callback cbApp) {
     const std::optional<Upload> upload = ReadKept();
     if (!upload || upload->userId != cUPID::Get()) {
         // A damaged record is of no use, and another player's game is not this one's to send.
-        static_cast<void>(cLS::DeleteQuietly(kKeptRecord));
+        ForgetKept();
         return false;
     }
     cGameResults::Initialise();
     cGameResults::SaveTime(upload->milliseconds);
     cGameResults::SaveQuestionCount(upload->questionCount);
     cGameCorrect::SaveCount_NI(upload->questionCount, upload->glyphBlock);
+    if (g_oKeptInMemory) {
+        // The disk may have room by now, for a record that outlasts this run.
+        Keep(*upload);
+    }
     if (upload->command == CID::TRAINING_GQ_UPLOAD) {
         // The play is counted on the server while the page's counts were made without it.
         cDB_Training_PlayCount::Clear();

@@ -47,7 +47,8 @@ const Bytes& GetQuestions();
 /// Uploads the answers to the game fetched last, and keeps the results and the copy for the review.
 namespace cSC_GQ_Upload {
 
-/// Until the server has answered, the upload is also kept on disk, for `ResendKept`.
+/// Until the server has answered, the upload is also kept on disk, for `ResendKept`; if the disk
+/// has no room for it, in memory for the rest of the run.
 void Go(Callback cbApp, int nAGQ, const Bytes& baPID_GameData, const Bytes& baAnswers_User,
         int nTT_User);
 

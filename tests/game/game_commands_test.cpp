@@ -208,17 +208,11 @@ TEST_F(GameCommands, AnUnansweredUploadIsSentOnceMoreAsItWasAndOnlyForItsOwnPlay
     EXPECT_EQ(cGameCorrect::GetQuestions(), questions);
     EXPECT_FALSE(resend()) << "answered, so no longer kept";
 
-    // Another player's is not sent, nor a damaged one, nor the one before a game that a full disk
-    // could not keep; and none of them is a fault.
+    // Another player's is not sent, nor a damaged one; and neither is a fault.
     const Callback spoils[] = {[] { cUPID::Set(Bytes(G::LENGTH_UPID, 9)); },
-                               [&] { files.contents.at(kRecord).at(9) ^= 1; },
-                               [&] {
-                                   files.full = true;
-                                   unanswered();
-                               }};
+                               [&] { files.contents.at(kRecord).at(9) ^= 1; }};
     for (const Callback& spoil : spoils) {
         const Bytes player = cUPID::Get();
-        files.full = false;
         unanswered();
         spoil();
         EXPECT_FALSE(resend());
@@ -226,7 +220,26 @@ TEST_F(GameCommands, AnUnansweredUploadIsSentOnceMoreAsItWasAndOnlyForItsOwnPlay
         cUPID::Set(player);
     }
     EXPECT_THAT(peer.requests, IsEmpty());
-    EXPECT_THAT(calls, ElementsAre("3 of style 1", "resent"));
+
+    // A game that a full disk could not keep is kept in memory in place of the game before it,
+    // and sent until the server answers it.
+    unanswered();
+    id.back() = 7;
+    files.full = true;
+    const Bytes kept = unanswered();
+    EXPECT_FALSE(files.contents.contains(kRecord));
+    for (const bool answered : {false, true}) {
+        if (!answered) {
+            peer.SpoilNext(mischief::Status(G::BC_RESPONSE_ERROR));
+        }
+        EXPECT_TRUE(resend());
+        peer.Settle();
+        ClearErrors();
+        ASSERT_EQ(peer.requests.size(), 1U);
+        EXPECT_EQ(peer.requests[0].data, kept);
+    }
+    EXPECT_FALSE(resend());
+    EXPECT_THAT(calls, ElementsAre("3 of style 1", "resent", "resent"));
     EXPECT_THAT(application.faults, IsEmpty());
 }
 

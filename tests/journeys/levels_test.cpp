@@ -2,6 +2,7 @@
 #include "journeys/single_player.h"
 #include "link/account_commands.h"
 #include "support/scratch_folder.h"
+#include "support/small_disk.h"
 #include "ui/label.h"
 
 namespace quorvex::test {
@@ -227,6 +228,34 @@ TEST(Levels, AGameFinishedWhileTheServerIsDownCountsAtTheNextStart) {
     game.Tap("Play");
     PlayGame(game);
     EXPECT_THAT(Standing(game), ElementsAre("3", "0", _));
+}
+
+TEST(Levels, AGameFinishedOnAFullDiskShowsItsResultsAfterTryAgainOnceThereIsRoom) {
+    // The disk holds the game's own server as well, which cannot keep the game either.
+    SmallDisk disk(2048);
+    Journey game({.dataFolder = disk.Path()});
+    OpenTrack(game);
+    game.Tap("Play");
+    ASSERT_NO_FATAL_FAILURE(StartGame(game));
+    ASSERT_NO_FATAL_FAILURE(AnswerQuestions(
+        game, {.rightCount = 0, .milliseconds = 12'345, .beforeLastAnswer = [&] { disk.Fill(); }}));
+    ASSERT_TRUE(game.Shows("Application Error!")) << game;
+    // Nothing half written is left to be read back.
+    for (const std::filesystem::directory_entry& file :
+         std::filesystem::directory_iterator(game.StorageFolder())) {
+        EXPECT_GT(file.file_size(), 0U) << file.path();
+    }
+
+    game.Tap("Try Again");
+    game.Advance(1000);
+    ASSERT_TRUE(game.Shows("Application Error!")) << game;
+
+    disk.MakeRoom();
+    game.Tap("Try Again");
+    game.Advance(1000);
+    ExpectResultsOverHome(game);
+    OpenTrack(game);
+    EXPECT_THAT(Standing(game), ElementsAre("1", "1", _));
 }
 
 TEST(Levels, TheListTurnsItsPagesWithoutTheServerAndReopensWhereItWasLeft) {
