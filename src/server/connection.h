@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <QObject>
-#include <QPointer>
 
 #include "protocol/bytes.h"
 #include "server/peer.h"
@@ -47,7 +46,8 @@ private:
 
     Core& core_;
     SocketThread& sockets_;
-    QPointer<Link> link_;
+    /// Lives on the socket thread, and ends when the connection does.
+    Link* link_ = nullptr;
     Peer peer_;
     Bytes received_;
     /// How many more bytes the link may hand over before some are used: so much for the longest

@@ -38,7 +38,11 @@ Listener::Listener(const Settings& settings, ListenSettings listenSettings)
 }
 
 Listener::~Listener() {
-    // The sockets first, so that nothing more comes from them.
+    // The connections first, which end their sockets on the socket thread, and then that thread.
+    const QObjectList children = socket_.children();
+    for (QObject* child : children) {
+        delete dynamic_cast<Connection*>(child);
+    }
     sockets_.Stop();
     workers_.clear();
     workers_.waitForDone();
