@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -87,17 +88,17 @@ void Listener::MakeRoom(const std::string& address) {
     if (connections_.empty() || connections_.size() < listenSettings_.connectionLimit) {
         return;
     }
-    // A newcomer gives up the longest idle connection of its own address, so that one address
-    // never takes another's. From an address that holds none, it takes one of the address that
-    // holds the most.
-    std::map<std::string, int> held;
+    // The newcomer closes the longest idle connection of the address that holds the most, so that
+    // no address takes the connections of another's players: its own only when it holds the most.
+    std::map<std::string, std::size_t> held;
     for (const auto& connection : connections_) {
         ++held[connection->Address()];
     }
+    const std::size_t most = std::ranges::max(held | std::views::values);
     const std::string& giver =
-        held.contains(address)
+        held[address] == most
             ? address
-            : std::ranges::max_element(held, {}, &decltype(held)::value_type::second)->first;
+            : std::ranges::find(held, most, &decltype(held)::value_type::second)->first;
     auto longestIdle = connections_.end();
     for (auto connection = connections_.begin(); connection != connections_.end(); ++connection) {
         if ((*connection)->Address() == giver &&

@@ -99,6 +99,32 @@ TEST_F(ServerProgram, OneAddressThatOpensManyConnectionsClosesOnlyItsOwn) {
     EXPECT_TRUE(player.Call(CID::UT_INTERNET_TEST).Okay()) << "the idle player was left alone";
 }
 
+TEST_F(ServerProgram, IdleConnectionsHeldFromOneAddressMakeRoomForAClassBehindAnother) {
+    const std::uint16_t port = StartListening(0);
+    std::vector<std::unique_ptr<test::ServerClient>> flood;
+    for (int connection = 0; connection < 897; ++connection) {
+        flood.push_back(std::make_unique<test::ServerClient>(port, "127.0.0.1", "127.0.0.7"));
+    }
+    ASSERT_TRUE(flood.back()->Send(
+        WriteRequestEnvelope(G::BC_REQUEST_VERIFY, ElementWriter().MyString("QxHail1").Close())));
+    ASSERT_EQ(flood.back()->Receive().status, G::BC_RESPONSE_OKAY);
+
+    std::vector<std::unique_ptr<test::ServerClient>> players;
+    for (int player = 0; player < 20; ++player) {
+        players.push_back(std::make_unique<test::ServerClient>(port));
+        players.back()->Introduce();
+    }
+    int playing = 0;
+    for (const auto& player : players) {
+        try {
+            playing += player->Call(CID::UT_INTERNET_TEST).Okay() ? 1 : 0;
+        } catch (const std::runtime_error&) {
+            // Its connection was closed to make room.
+        }
+    }
+    EXPECT_EQ(playing, 20);
+}
+
 TEST_F(ServerProgram, ListeningOnEveryAddressNamesEachThatThePlayersCanType) {
     Start({"--listen", "0.0.0.0:0"});
     ASSERT_TRUE(process.waitForReadyRead());
