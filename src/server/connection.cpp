@@ -143,6 +143,11 @@ void Connection::Abort() {
     deleteLater();
 }
 
+void Connection::Drain() {
+    draining_ = true;
+    ServeNext();
+}
+
 void Connection::Receive(const QByteArray& bytes) {
     received_.insert(received_.end(), bytes.begin(), bytes.end());
     ServeNext();
@@ -155,6 +160,10 @@ void Connection::Lost() {
 
 void Connection::ServeNext() {
     if (busy_) {
+        return;
+    }
+    if (draining_) {
+        Abort();
         return;
     }
     busy_ = true;

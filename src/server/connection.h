@@ -34,6 +34,8 @@ public:
     Clock::time_point LastActive() const { return lastActive_; }
     const std::string& Address() const { return peer_.address; }
     void Abort();
+    /// Starts no more requests: the one under way is answered, and then the connection ends.
+    void Drain();
 
 private:
     class Link;
@@ -56,6 +58,7 @@ private:
     /// From taking a request until it is the next one's turn.
     bool busy_ = false;
     bool lost_ = false;
+    bool draining_ = false;
     Clock::time_point lastActive_ = Clock::now();
 };
 

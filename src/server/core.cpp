@@ -72,6 +72,14 @@ Response AnswerExchange(Context& context, const Frame& frame, const Peer& peer) 
 
 }  // namespace
 
+/// A wait for the disk on its way, and the replies that wait for it.
+struct Core::FlushInFlight {
+    Database::PendingFlush flush;
+    Replies replies;
+    std::string error;
+    std::atomic<bool> done = false;
+};
+
 Core::Core(const Settings& settings, Offload offload, Offload diskOffload, Later later)
     : context_(Open(settings)),
       dispatcher_(*context_, std::move(offload)),
@@ -79,6 +87,12 @@ Core::Core(const Settings& settings, Offload offload, Offload diskOffload, Later
       later_(std::move(later)) {}
 
 Core::~Core() {
+    if (inFlight_ && inFlight_->done.load(std::memory_order_acquire) && !inFlight_->error.empty()) {
+        // Nobody heard of it: a second sync could succeed without what the first failed to write.
+        failure_ = inFlight_->error;
+        context_->Data().KeepLogForRecovery();
+        context_->Log().Error(failure_ + "; the server stops");
+    }
     if (!failure_.empty()) {
         return;  // The next start recovers what the log holds.
     }
@@ -92,6 +106,20 @@ Core::~Core() {
 
 void Core::OnStop(StopHandler stopped) {
     stopped_ = std::move(stopped);
+}
+
+void Core::Drain(std::function<void()> drained) {
+    drained_ = std::move(drained);
+    if (failure_.empty() && !inFlight_) {
+        Flush();
+    }
+    EndDrain();
+}
+
+void Core::EndDrain() {
+    if (drained_ && (!inFlight_ || !failure_.empty())) {
+        std::exchange(drained_, {})();
+    }
 }
 
 std::size_t Core::Serve(ByteView received, const Peer& peer, ResponseHandler given) {
@@ -139,14 +167,6 @@ void Core::Answer(const Frame& frame, const Peer& peer, ResponseHandler done) {
         done(AnswerExchange(*context_, frame, peer));
     }
 }
-
-/// A wait for the disk on its way, and the replies that wait for it.
-struct Core::FlushInFlight {
-    Database::PendingFlush flush;
-    Replies replies;
-    std::string error;
-    std::atomic<bool> done = false;
-};
 
 void Core::Deliver(const ResponseHandler& done, Response response) {
     if (!failure_.empty()) {
@@ -224,6 +244,7 @@ void Core::Finish(std::shared_ptr<FlushInFlight> flight) {
     Send(std::move(flight->replies), false);
     // Also for slow work that has changed something and not yet answered.
     Flush();
+    EndDrain();
 }
 
 void Core::Stop(const std::string& failure, Replies replies) {
@@ -238,6 +259,7 @@ void Core::Stop(const std::string& failure, Replies replies) {
     if (stopped_) {
         stopped_(failure);
     }
+    EndDrain();
 }
 
 void Core::Send(Replies replies, bool failed) {

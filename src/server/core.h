@@ -48,6 +48,9 @@ public:
     /// `stopped` hears, once, that a flush of the disk failed. From then on every request gets an
     /// error status, and the owner is to end the server: only a new start can trust the disk.
     void OnStop(StopHandler stopped);
+    /// For a stop: flushes what the commands so far have done, and calls `drained` once the disk
+    /// holds it and its replies are sent, or once a flush has failed.
+    void Drain(std::function<void()> drained);
 
     /// Answers the first request in `received`, and returns the number of bytes used: 0 while the
     /// request is incomplete. Otherwise `done` is called once, perhaps before this returns.
@@ -68,6 +71,7 @@ private:
     /// Every reply an error, if the commands' work failed.
     void Send(Replies replies, bool failed);
     void Stop(const std::string& failure, Replies replies);
+    void EndDrain();
 
     std::unique_ptr<Context> context_;
     Dispatcher dispatcher_;
@@ -81,6 +85,8 @@ private:
     /// Why a flush failed, once one has.
     std::string failure_;
     StopHandler stopped_;
+    /// Set while a drain waits for the disk.
+    std::function<void()> drained_;
 };
 
 }  // namespace quorvex::server

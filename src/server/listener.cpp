@@ -40,6 +40,7 @@ Listener::Listener(const Settings& settings, ListenSettings listenSettings)
 
 Listener::~Listener() {
     // The connections first, which end their sockets on the socket thread, and then that thread.
+    drained_ = nullptr;
     const QObjectList children = socket_.children();
     for (QObject* child : children) {
         delete dynamic_cast<Connection*>(child);
@@ -55,6 +56,37 @@ void Listener::OnStop(Core::StopHandler stopped) {
         socket_.close();
         stopped(failure);
     });
+}
+
+void Listener::Drain(std::function<void()> drained) {
+    QMetaObject::invokeMethod(
+        &socket_,
+        [this, drained = std::move(drained)] {
+            socket_.close();
+            idleTimer_.stop();
+            drained_ = drained;
+            const QObjectList children = socket_.children();
+            for (QObject* child : children) {
+                if (auto* connection = dynamic_cast<Connection*>(child)) {
+                    connection->Drain();
+                }
+            }
+            DrainCoreOnceAlone();
+        },
+        Qt::QueuedConnection);
+}
+
+void Listener::ConnectionEnded() {
+    --living_;
+    DrainCoreOnceAlone();
+}
+
+void Listener::DrainCoreOnceAlone() {
+    // The connections' last replies have waited for the disk; what is left is the work of those
+    // that had gone already.
+    if (living_ == 0 && drained_) {
+        core_.Drain(std::exchange(drained_, {}));
+    }
 }
 
 void Listener::Listen() {
@@ -79,6 +111,9 @@ void Listener::Accept() {
         auto connection =
             std::make_unique<Connection>(*accepted, core_, ++accepted_, socket_, sockets_);
         MakeRoom(connection->Address());
+        ++living_;
+        QObject::connect(connection.get(), &QObject::destroyed, &socket_,
+                         [this] { ConnectionEnded(); });
         connections_.emplace_back(connection.release());
     }
 }
