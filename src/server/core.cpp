@@ -110,14 +110,17 @@ void Core::OnStop(StopHandler stopped) {
 
 void Core::Drain(std::function<void()> drained) {
     drained_ = std::move(drained);
+    MoveOn();
     if (failure_.empty() && !inFlight_) {
-        Flush();
+        // At once, rather than at the end of the turn, and also what is left of the work of
+        // connections that had gone already.
+        Commit();
     }
     EndDrain();
 }
 
 void Core::EndDrain() {
-    if (drained_ && (!inFlight_ || !failure_.empty())) {
+    if (drained_ && (!failure_.empty() || (!inFlight_ && open_.empty()))) {
         std::exchange(drained_, {})();
     }
 }
@@ -127,8 +130,13 @@ std::size_t Core::Serve(ByteView received, const Peer& peer, ResponseHandler giv
         given(ErrorResponse());
         return received.size();
     }
-    if (inFlight_) {
-        Finish(inFlight_);
+    MoveOn();
+    if (later_) {
+        // The commands of this turn share a commit, whether or not the disk is busy.
+        context_->Data().BeginGroup();
+        if (!std::exchange(turnEnding_, true)) {
+            later_([this] { EndTurn(); });
+        }
     }
     const ResponseHandler done = [this, given = std::move(given)](const Response& response) {
         Deliver(given, response);
@@ -173,29 +181,55 @@ void Core::Deliver(const ResponseHandler& done, Response response) {
         done(ErrorResponse());
         return;
     }
-    if (!inFlight_ && waiting_.empty() && !context_->Data().HasUnflushed()) {
+    if (!inFlight_ && open_.empty() && !context_->Data().HasUnflushed()) {
         done(response);
         return;
     }
     // Behind the others, so that nobody is told of a change that the disk may not hold yet.
-    waiting_.emplace_back(done, std::move(response));
-    if (inFlight_) {
-        Finish(inFlight_);
-    } else if (!later_ || waiting_.size() >= kMostInGroup) {
-        Flush();
-    } else if (!std::exchange(flushComing_, true)) {
-        // When many players ask at once, their commands share a commit rather than take one each.
-        later_([this] {
-            flushComing_ = false;
-            if (!inFlight_ && !waiting_.empty()) {
-                Flush();
-            }
-        });
-    }
+    open_.emplace_back(done, std::move(response));
+    MoveOn();
 }
 
-void Core::Flush() {
-    Replies replies = std::exchange(waiting_, {});
+void Core::MoveOn() {
+    // Noticed either when the disk's thread hands the flush back, or sooner, when a request or a
+    // reply finds it done.
+    const bool finished = inFlight_ && inFlight_->done.load(std::memory_order_acquire);
+    if (finished) {
+        const std::shared_ptr<FlushInFlight> flight = std::exchange(inFlight_, nullptr);
+        if (!flight->error.empty()) {
+            Stop(flight->error, std::move(flight->replies));
+            return;
+        }
+        context_->Data().Flushed(flight->flush);
+        Send(std::move(flight->replies), false);
+    }
+    if (!failure_.empty() || inFlight_) {
+        return;
+    }
+    if (finished) {
+        // The commands that came while the disk was busy, and slow work that has changed
+        // something and not yet answered, go to the disk at once.
+        Commit();
+    } else if (!open_.empty() && (!later_ || open_.size() >= kMostInGroup)) {
+        Commit();
+    } else if (!open_.empty() && !std::exchange(turnEnding_, true)) {
+        // A reply of slow work, which came in no request's turn.
+        later_([this] { EndTurn(); });
+    }
+    EndDrain();
+}
+
+void Core::EndTurn() {
+    turnEnding_ = false;
+    MoveOn();
+    if (failure_.empty() && !inFlight_) {
+        Commit();
+    }
+    EndDrain();
+}
+
+void Core::Commit() {
+    Replies replies = std::exchange(open_, {});
     Database& data = context_->Data();
     Database::PendingFlush flush;
     try {
@@ -226,25 +260,7 @@ void Core::Flush() {
             }
             flight->done.store(true, std::memory_order_release);
         },
-        [this, flight = inFlight_] { Finish(flight); });
-}
-
-void Core::Finish(std::shared_ptr<FlushInFlight> flight) {
-    // Done either here, once the event loop comes round, or sooner, when a request or a reply
-    // finds it done.
-    if (flight != inFlight_ || !flight->done.load(std::memory_order_acquire)) {
-        return;
-    }
-    inFlight_.reset();
-    if (!flight->error.empty()) {
-        Stop(flight->error, std::move(flight->replies));
-        return;
-    }
-    context_->Data().Flushed(flight->flush);
-    Send(std::move(flight->replies), false);
-    // Also for slow work that has changed something and not yet answered.
-    Flush();
-    EndDrain();
+        [this] { MoveOn(); });
 }
 
 void Core::Stop(const std::string& failure, Replies replies) {
@@ -254,7 +270,7 @@ void Core::Stop(const std::string& failure, Replies replies) {
     failure_ = failure;
     context_->Data().KeepLogForRecovery();
     context_->Log().Error(failure + "; the server stops");
-    std::ranges::move(std::exchange(waiting_, {}), std::back_inserter(replies));
+    std::ranges::move(std::exchange(open_, {}), std::back_inserter(replies));
     Send(std::move(replies), true);
     if (stopped_) {
         stopped_(failure);

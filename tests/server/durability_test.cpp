@@ -185,11 +185,16 @@ TEST_F(DurableCore, TheCommandsOfOneTurnShareACommitAndEachReplyStillWaitsForThe
     for (int number = 0; number < 20; ++number) {
         players.push_back(NewPlayer());
     }
+    // Even with the disk idle, none of them is committed before the turn ends.
+    Database other(DatabaseFile(folder.Path()));
+    const auto committed = [&other] { return other.Number("SELECT COUNT(*) FROM counts"); };
     for (std::uint64_t connection = 0; connection < 3; ++connection) {
         Send(players[connection], kCount, connection);
     }
     EXPECT_THAT(heldFlushes, IsEmpty());
+    EXPECT_EQ(committed(), 0);
     EndTurn();
+    EXPECT_EQ(committed(), 3);
     ASSERT_THAT(heldFlushes, SizeIs(1));
     EXPECT_THAT(replies, IsEmpty());
     FinishFlush();
