@@ -122,18 +122,20 @@ void ServeUntilSignalled(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QUORVEX_VERSION);
 
     const auto [settings, listenSettings] = ParseCommandLine();
-    const ServerThread server(settings, listenSettings);
+    ServerThread server(settings, listenSettings);
     std::cout << "listening on " << EndpointText(listenSettings.address, server.Port())
               << std::endl;
     TellWhatToType(listenSettings.address, server.Port());
 
-    // Until a signal ends it, or the server stops by itself.
+    // Until a signal ends it, or the server stops by itself. A stop lets the commands already
+    // read finish, and their flush can fail too.
     constexpr timespec kPause{.tv_sec = 0, .tv_nsec = 200'000'000};
-    while (sigtimedwait(&endSignals, nullptr, &kPause) < 0) {
-        if (const std::optional<std::string> failure = server.Failure()) {
-            throw std::runtime_error(*failure +
-                                     "; stopped, so that the next start recovers the database");
-        }
+    while (!server.Failure() && sigtimedwait(&endSignals, nullptr, &kPause) < 0) {
+    }
+    server.Stop();
+    if (const std::optional<std::string> failure = server.Failure()) {
+        throw std::runtime_error(*failure +
+                                 "; stopped, so that the next start recovers the database");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpSocket>
 
 #include "server/core.h"
@@ -31,7 +32,8 @@ std::string AddressText(QHostAddress address) {
 }  // namespace
 
 /// The socket's end on the socket thread. It reads no more than its connection has room for, and
-/// tells the connection, on the connection's thread, what has come and when the peer is gone.
+/// tells the connection, on the connection's thread, what has come and when the peer is gone. Its
+/// connection makes it and ends it; the socket thread only runs it.
 class Connection::Link : public QObject {
 public:
     Link(QTcpSocket& socket, QPointer<Connection> connection, QObject& connectionHome,
@@ -51,14 +53,19 @@ public:
         while (!gone_) {
             const qint64 count = std::min(socket_.bytesAvailable(), room_->load());
             if (count <= 0) {
-                return;
+                break;
             }
             const QByteArray bytes = socket_.read(count);
             if (bytes.isEmpty()) {
-                return;
+                break;
             }
             room_->fetch_sub(bytes.size());
             ToConnection([bytes](Connection& connection) { connection.Receive(bytes); });
+        }
+        // The rest of what came before the end waits for room, and the connection hears of the
+        // end only after it.
+        if (peerGone_ && socket_.bytesAvailable() <= 0) {
+            Gone();
         }
     }
 
@@ -68,25 +75,19 @@ public:
             socket_.flush();
         }
         if (close) {
-            Close();
+            gone_ = true;
+            socket_.abort();
         } else if (socket_.bytesToWrite() > kWriteLimit) {
             socket_.abort();
             Gone();
         }
     }
 
-    /// Ends the socket at once, and the link with it.
-    void Close() {
-        gone_ = true;
-        socket_.abort();
-        deleteLater();
-    }
-
 private:
     /// What came before the end is still served: a log line's sender does not wait for a reply.
     void PeerGone() {
+        peerGone_ = true;
         Read();
-        Gone();
     }
 
     void Gone() {
@@ -111,6 +112,9 @@ private:
     QPointer<Connection> connection_;
     QObject& connectionHome_;
     std::shared_ptr<std::atomic<qint64>> room_;
+    /// The peer has closed its end; what it sent may not all have been read yet.
+    bool peerGone_ = false;
+    /// Nothing more is read, and the connection has been told, or has closed the socket itself.
     bool gone_ = false;
 };
 
@@ -122,30 +126,26 @@ Connection::Connection(QTcpSocket& socket, Core& core, std::uint64_t number, QOb
       peer_{number, AddressText(socket.peerAddress()), AddressText(socket.localAddress())},
       room_(std::make_shared<std::atomic<qint64>>(kReadLimit)) {
     socket.setParent(nullptr);
-    auto* link = new Link(socket, this, parent, room_);
-    link_ = link;
-    link->moveToThread(&sockets_.Thread());
+    link_ = new Link(socket, this, parent, room_);
+    link_->moveToThread(&sockets_.Thread());
     // Then it reads what came before it moved.
-    sockets_.Post([link = link_, &home = sockets_.Home()] {
-        if (link) {
-            link->setParent(&home);
-            link->Read();
-        }
-    });
+    sockets_.Post([link = link_] { link->Read(); });
 }
 
 Connection::~Connection() {
-    sockets_.Post([link = link_] {
-        if (link) {
-            link->Close();
-        }
-    });
+    // After everything else posted to it, so that the link outlives every use.
+    sockets_.Post([link = link_] { delete link; });
 }
 
 void Connection::Abort() {
     busy_ = true;
     lost_ = true;
     deleteLater();
+}
+
+void Connection::Drain() {
+    draining_ = true;
+    ServeNext();
 }
 
 void Connection::Receive(const QByteArray& bytes) {
@@ -162,6 +162,10 @@ void Connection::ServeNext() {
     if (busy_) {
         return;
     }
+    if (draining_) {
+        Abort();
+        return;
+    }
     busy_ = true;
     const std::size_t used =
         core_.Serve(received_, peer_, [self = QPointer(this)](const Response& response) {
@@ -174,11 +178,7 @@ void Connection::ServeNext() {
         lastActive_ = Clock::now();
         // A link that has run out of room waits to be told of more.
         if (room_->fetch_add(static_cast<qint64>(used)) <= 0) {
-            sockets_.Post([link = link_] {
-                if (link) {
-                    link->Read();
-                }
-            });
+            sockets_.Post([link = link_] { link->Read(); });
         }
         return;
     }
@@ -191,9 +191,7 @@ void Connection::ServeNext() {
 void Connection::Respond(const Response& response) {
     if (!lost_ && (!response.reply.empty() || response.close)) {
         sockets_.Post([link = link_, reply = response.reply, close = response.close] {
-            if (link) {
-                link->Send(reply, close);
-            }
+            link->Send(reply, close);
         });
     }
     if (response.close) {

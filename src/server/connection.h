@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <QObject>
-#include <QPointer>
 
 #include "protocol/bytes.h"
 #include "server/peer.h"
@@ -35,6 +34,8 @@ public:
     Clock::time_point LastActive() const { return lastActive_; }
     const std::string& Address() const { return peer_.address; }
     void Abort();
+    /// Starts no more requests: the one under way is answered, and then the connection ends.
+    void Drain();
 
 private:
     class Link;
@@ -47,7 +48,8 @@ private:
 
     Core& core_;
     SocketThread& sockets_;
-    QPointer<Link> link_;
+    /// Lives on the socket thread, and ends when the connection does.
+    Link* link_ = nullptr;
     Peer peer_;
     Bytes received_;
     /// How many more bytes the link may hand over before some are used: so much for the longest
@@ -56,6 +58,7 @@ private:
     /// From taking a request until it is the next one's turn.
     bool busy_ = false;
     bool lost_ = false;
+    bool draining_ = false;
     Clock::time_point lastActive_ = Clock::now();
 };
 

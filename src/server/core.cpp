@@ -72,6 +72,14 @@ Response AnswerExchange(Context& context, const Frame& frame, const Peer& peer) 
 
 }  // namespace
 
+/// A wait for the disk on its way, and the replies that wait for it.
+struct Core::FlushInFlight {
+    Database::PendingFlush flush;
+    Replies replies;
+    std::string error;
+    std::atomic<bool> done = false;
+};
+
 Core::Core(const Settings& settings, Offload offload, Offload diskOffload, Later later)
     : context_(Open(settings)),
       dispatcher_(*context_, std::move(offload)),
@@ -79,6 +87,12 @@ Core::Core(const Settings& settings, Offload offload, Offload diskOffload, Later
       later_(std::move(later)) {}
 
 Core::~Core() {
+    if (inFlight_ && inFlight_->done.load(std::memory_order_acquire) && !inFlight_->error.empty()) {
+        // Nobody heard of it: a second sync could succeed without what the first failed to write.
+        failure_ = inFlight_->error;
+        context_->Data().KeepLogForRecovery();
+        context_->Log().Error(failure_ + "; the server stops");
+    }
     if (!failure_.empty()) {
         return;  // The next start recovers what the log holds.
     }
@@ -94,13 +108,35 @@ void Core::OnStop(StopHandler stopped) {
     stopped_ = std::move(stopped);
 }
 
+void Core::Drain(std::function<void()> drained) {
+    drained_ = std::move(drained);
+    MoveOn();
+    if (failure_.empty() && !inFlight_) {
+        // At once, rather than at the end of the turn, and also what is left of the work of
+        // connections that had gone already.
+        Commit();
+    }
+    EndDrain();
+}
+
+void Core::EndDrain() {
+    if (drained_ && (!failure_.empty() || (!inFlight_ && open_.empty()))) {
+        std::exchange(drained_, {})();
+    }
+}
+
 std::size_t Core::Serve(ByteView received, const Peer& peer, ResponseHandler given) {
     if (!failure_.empty()) {
         given(ErrorResponse());
         return received.size();
     }
-    if (inFlight_) {
-        Finish(inFlight_);
+    MoveOn();
+    if (later_) {
+        // The commands of this turn share a commit, whether or not the disk is busy.
+        context_->Data().BeginGroup();
+        if (!std::exchange(turnEnding_, true)) {
+            later_([this] { EndTurn(); });
+        }
     }
     const ResponseHandler done = [this, given = std::move(given)](const Response& response) {
         Deliver(given, response);
@@ -140,42 +176,60 @@ void Core::Answer(const Frame& frame, const Peer& peer, ResponseHandler done) {
     }
 }
 
-/// A wait for the disk on its way, and the replies that wait for it.
-struct Core::FlushInFlight {
-    Database::PendingFlush flush;
-    Replies replies;
-    std::string error;
-    std::atomic<bool> done = false;
-};
-
 void Core::Deliver(const ResponseHandler& done, Response response) {
     if (!failure_.empty()) {
         done(ErrorResponse());
         return;
     }
-    if (!inFlight_ && waiting_.empty() && !context_->Data().HasUnflushed()) {
+    if (!inFlight_ && open_.empty() && !context_->Data().HasUnflushed()) {
         done(response);
         return;
     }
     // Behind the others, so that nobody is told of a change that the disk may not hold yet.
-    waiting_.emplace_back(done, std::move(response));
-    if (inFlight_) {
-        Finish(inFlight_);
-    } else if (!later_ || waiting_.size() >= kMostInGroup) {
-        Flush();
-    } else if (!std::exchange(flushComing_, true)) {
-        // When many players ask at once, their commands share a commit rather than take one each.
-        later_([this] {
-            flushComing_ = false;
-            if (!inFlight_ && !waiting_.empty()) {
-                Flush();
-            }
-        });
-    }
+    open_.emplace_back(done, std::move(response));
+    MoveOn();
 }
 
-void Core::Flush() {
-    Replies replies = std::exchange(waiting_, {});
+void Core::MoveOn() {
+    // Noticed either when the disk's thread hands the flush back, or sooner, when a request or a
+    // reply finds it done.
+    const bool finished = inFlight_ && inFlight_->done.load(std::memory_order_acquire);
+    if (finished) {
+        const std::shared_ptr<FlushInFlight> flight = std::exchange(inFlight_, nullptr);
+        if (!flight->error.empty()) {
+            Stop(flight->error, std::move(flight->replies));
+            return;
+        }
+        context_->Data().Flushed(flight->flush);
+        Send(std::move(flight->replies), false);
+    }
+    if (!failure_.empty() || inFlight_) {
+        return;
+    }
+    if (finished) {
+        // The commands that came while the disk was busy, and slow work that has changed
+        // something and not yet answered, go to the disk at once.
+        Commit();
+    } else if (!open_.empty() && (!later_ || open_.size() >= kMostInGroup)) {
+        Commit();
+    } else if (!open_.empty() && !std::exchange(turnEnding_, true)) {
+        // A reply of slow work, which came in no request's turn.
+        later_([this] { EndTurn(); });
+    }
+    EndDrain();
+}
+
+void Core::EndTurn() {
+    turnEnding_ = false;
+    MoveOn();
+    if (failure_.empty() && !inFlight_) {
+        Commit();
+    }
+    EndDrain();
+}
+
+void Core::Commit() {
+    Replies replies = std::exchange(open_, {});
     Database& data = context_->Data();
     Database::PendingFlush flush;
     try {
@@ -206,24 +260,7 @@ void Core::Flush() {
             }
             flight->done.store(true, std::memory_order_release);
         },
-        [this, flight = inFlight_] { Finish(flight); });
-}
-
-void Core::Finish(std::shared_ptr<FlushInFlight> flight) {
-    // Done either here, once the event loop comes round, or sooner, when a request or a reply
-    // finds it done.
-    if (flight != inFlight_ || !flight->done.load(std::memory_order_acquire)) {
-        return;
-    }
-    inFlight_.reset();
-    if (!flight->error.empty()) {
-        Stop(flight->error, std::move(flight->replies));
-        return;
-    }
-    context_->Data().Flushed(flight->flush);
-    Send(std::move(flight->replies), false);
-    // Also for slow work that has changed something and not yet answered.
-    Flush();
+        [this] { MoveOn(); });
 }
 
 void Core::Stop(const std::string& failure, Replies replies) {
@@ -233,11 +270,12 @@ void Core::Stop(const std::string& failure, Replies replies) {
     failure_ = failure;
     context_->Data().KeepLogForRecovery();
     context_->Log().Error(failure + "; the server stops");
-    std::ranges::move(std::exchange(waiting_, {}), std::back_inserter(replies));
+    std::ranges::move(std::exchange(open_, {}), std::back_inserter(replies));
     Send(std::move(replies), true);
     if (stopped_) {
         stopped_(failure);
     }
+    EndDrain();
 }
 
 void Core::Send(Replies replies, bool failed) {

@@ -38,8 +38,9 @@ public:
 
     /// Throws, with one line for the user, if the folder or the database cannot be used. Slow work
     /// goes to `offload`, and the waits for the disk to `diskOffload`. With `later`, the commands
-    /// answered in one turn of the event loop share one commit; without it, each reply that the
-    /// disk does not keep waiting commits at once.
+    /// answered in one turn of the event loop share one commit, sixteen at most, and the commands
+    /// answered while the disk is busy share the next; without it, each reply that the disk does
+    /// not keep waiting commits at once.
     explicit Core(const Settings& settings, Offload offload = RunAtOnce,
                   Offload diskOffload = RunAtOnce, Later later = {});
     /// Keeps what the last commands did, though their replies are lost; unless it has stopped.
@@ -48,6 +49,9 @@ public:
     /// `stopped` hears, once, that a flush of the disk failed. From then on every request gets an
     /// error status, and the owner is to end the server: only a new start can trust the disk.
     void OnStop(StopHandler stopped);
+    /// For a stop: flushes what the commands so far have done, and calls `drained` once the disk
+    /// holds it and its replies are sent, or once a flush has failed.
+    void Drain(std::function<void()> drained);
 
     /// Answers the first request in `received`, and returns the number of bytes used: 0 while the
     /// request is incomplete. Otherwise `done` is called once, perhaps before this returns.
@@ -62,25 +66,35 @@ private:
     struct FlushInFlight;
 
     void Deliver(const ResponseHandler& done, Response response);
-    void Flush();
-    /// Takes its own share, since it lets go of `inFlight_`.
-    void Finish(std::shared_ptr<FlushInFlight> flight);
+    /// Takes the commits as far as they can go now: finishes the flush that the disk has ended,
+    /// and commits what is open once it is due.
+    void MoveOn();
+    void EndTurn();
+    /// Commits what is open, and hands the flush that covers it to the disk.
+    void Commit();
     /// Every reply an error, if the commands' work failed.
     void Send(Replies replies, bool failed);
     void Stop(const std::string& failure, Replies replies);
+    void EndDrain();
 
     std::unique_ptr<Context> context_;
     Dispatcher dispatcher_;
     Offload diskOffload_;
     Later later_;
-    /// Whether a flush has been asked of `later_` and has not yet run.
-    bool flushComing_ = false;
+
+    // Where the commits stand: what is open, what waits for the disk, and what has failed.
+    /// The replies that wait for the open commit, the oldest first.
+    Replies open_;
+    /// Whether `later_` has been asked to end this turn of the event loop, and with it the commit
+    /// that the turn's commands share.
+    bool turnEnding_ = false;
+    /// The one flush that the disk may be busy with, and the replies that wait for it.
     std::shared_ptr<FlushInFlight> inFlight_;
-    /// For the next flush, the oldest first.
-    Replies waiting_;
-    /// Why a flush failed, once one has.
+    /// Why a flush failed, once one has: from then on nothing is open or in flight again.
     std::string failure_;
     StopHandler stopped_;
+    /// Set while a drain waits for the disk.
+    std::function<void()> drained_;
 };
 
 }  // namespace quorvex::server

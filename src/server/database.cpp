@@ -306,10 +306,11 @@ void Database::Migrate(std::string_view owner, std::initializer_list<const char*
 }
 
 bool Database::Transact(const std::function<void()>& work) {
-    if (!groupFailure_.empty()) {
-        throw std::runtime_error(groupFailure_);
+    if (group_ == Group::Abandoned) {
+        throw std::runtime_error(abandonment_);
     }
     const std::int64_t changesBefore = connection_->Changes();
+    workHooks_ = hooks_.size();
     try {
         TransactWork(work);
     } catch (const std::exception& error) {
@@ -319,27 +320,25 @@ bool Database::Transact(const std::function<void()>& work) {
         Fail("the work failed");
         throw;
     }
-    if (grouping_) {
-        std::ranges::move(workHooks_.undos, std::back_inserter(groupHooks_.undos));
-        std::ranges::move(workHooks_.durables, std::back_inserter(groupHooks_.durables));
-        workHooks_ = {};
-    } else {
-        Committed(workHooks_);
+    if (group_ == Group::None) {
+        Committed();
     }
     return connection_->Changes() != changesBefore;
 }
 
 void Database::TransactWork(const std::function<void()>& work) {
-    if (!inGroup_) {
+    if (group_ != Group::Open) {
         // Taking the write lock first keeps another process from changing what the work has read.
         Run("BEGIN IMMEDIATE");
-        inGroup_ = grouping_;
+        if (group_ == Group::Asked) {
+            group_ = Group::Open;
+        }
     }
     // Alone too, so that a failure is handled alike in and out of a group.
     Run("SAVEPOINT work");
     work();
     Run("RELEASE work");
-    if (!grouping_) {
+    if (group_ == Group::None) {
         Run("COMMIT");
     }
 }
@@ -350,7 +349,8 @@ void Database::Fail(const std::string& failure) {
         return sqlite3_get_autocommit(database.getHandle()) == 0;
     };
     if (inTransaction()) {
-        const bool undone = grouping_ && database.tryExec("ROLLBACK TO work") == SQLITE_OK &&
+        const bool undone = group_ == Group::Open &&
+                            database.tryExec("ROLLBACK TO work") == SQLITE_OK &&
                             database.tryExec("RELEASE work") == SQLITE_OK;
         if (!undone) {
             database.tryExec("ROLLBACK");
@@ -360,53 +360,72 @@ void Database::Fail(const std::string& failure) {
     // Some failures, such as a full disk while the cache spills, make SQLite roll the whole
     // transaction back, and the group's earlier work with it. The group then ends unbalanced but
     // whole: the works that come before it ends are refused rather than committed on their own.
-    if (inGroup_ && !inTransaction()) {
-        inGroup_ = false;
-        Undo(groupHooks_);
-        groupFailure_ = "the group's transaction was abandoned: " + failure;
+    if (group_ == Group::Open && !inTransaction()) {
+        group_ = Group::Abandoned;
+        abandonment_ = "the group's transaction was abandoned: " + failure;
+        Undo(FirstUncommitted());
     }
 }
 
 void Database::BeginGroup() {
-    grouping_ = true;
+    if (group_ == Group::None) {
+        group_ = Group::Asked;
+    }
 }
 
 void Database::EndGroup() {
-    grouping_ = false;
-    const std::string failure = std::exchange(groupFailure_, {});
-    if (std::exchange(inGroup_, false)) {
+    switch (std::exchange(group_, Group::None)) {
+    case Group::None:
+    case Group::Asked:
+        return;
+    case Group::Open:
         try {
             Run("COMMIT");
         } catch (...) {
             connection_->database.tryExec("ROLLBACK");
-            Undo(groupHooks_);
+            Undo(FirstUncommitted());
             throw;
         }
-        Committed(groupHooks_);
-    }
-    if (!failure.empty()) {
-        throw std::runtime_error(failure);
+        Committed();
+        return;
+    case Group::Abandoned:
+        throw std::runtime_error(std::exchange(abandonment_, {}));
     }
 }
 
 void Database::OnUndo(std::function<void()> undone) {
-    workHooks_.undos.push_back(std::move(undone));
+    hooks_.push_back({.commit = 0, .undone = std::move(undone), .kept = {}});
 }
 
 void Database::OnDurable(std::function<void()> kept) {
-    workHooks_.durables.push_back(std::move(kept));
+    hooks_.push_back({.commit = 0, .undone = {}, .kept = std::move(kept)});
 }
 
-void Database::Undo(Hooks& hooks) {
-    for (const auto& undone : std::exchange(hooks, {}).undos) {
-        undone();
+void Database::Undo(std::size_t first) {
+    std::vector<Hook> undone(
+        std::make_move_iterator(hooks_.begin() + static_cast<std::ptrdiff_t>(first)),
+        std::make_move_iterator(hooks_.end()));
+    hooks_.resize(first);
+    for (const Hook& hook : undone) {
+        if (hook.undone) {
+            hook.undone();
+        }
     }
 }
 
-void Database::Committed(Hooks& hooks) {
+std::size_t Database::FirstUncommitted() const {
+    return std::ranges::find(hooks_, 0U, &Hook::commit) - hooks_.begin();
+}
+
+void Database::Committed() {
     ++commits_;
-    for (auto& kept : std::exchange(hooks, {}).durables) {
-        awaitingFlush_.emplace_back(commits_, std::move(kept));
+    const auto uncommitted = hooks_.begin() + static_cast<std::ptrdiff_t>(FirstUncommitted());
+    // What is committed can no longer be undone.
+    hooks_.erase(
+        std::remove_if(uncommitted, hooks_.end(), [](const Hook& hook) { return !hook.kept; }),
+        hooks_.end());
+    for (auto hook = uncommitted; hook != hooks_.end(); ++hook) {
+        hook->commit = commits_;
     }
 }
 
@@ -430,7 +449,8 @@ void Database::PendingFlush::Wait() const {
 }
 
 bool Database::HasUnflushed() const {
-    return connection_->Changes() != connection_->flushedChanges || !awaitingFlush_.empty();
+    return connection_->Changes() != connection_->flushedChanges ||
+           (!hooks_.empty() && hooks_.front().commit != 0);
 }
 
 Database::PendingFlush Database::PrepareFlush() {
@@ -456,13 +476,15 @@ Database::PendingFlush Database::PrepareFlush() {
 
 void Database::Flushed(const PendingFlush& flush) {
     connection_->flushedChanges = std::max(connection_->flushedChanges, flush.changes);
-    const auto covered = std::ranges::partition_point(
-        awaitingFlush_, [&flush](const auto& kept) { return kept.first <= flush.commits; });
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> durable(
-        std::make_move_iterator(awaitingFlush_.begin()), std::make_move_iterator(covered));
-    awaitingFlush_.erase(awaitingFlush_.begin(), covered);
-    for (const auto& [commit, kept] : durable) {
-        kept();
+    const auto covered = std::ranges::partition_point(hooks_, [&flush](const Hook& hook) {
+        return hook.commit != 0 && hook.commit <= flush.commits;
+    });
+    // Moved out first, since what they call may do more work.
+    std::vector<Hook> kept(std::make_move_iterator(hooks_.begin()),
+                           std::make_move_iterator(covered));
+    hooks_.erase(hooks_.begin(), covered);
+    for (const Hook& hook : kept) {
+        hook.kept();
     }
 }
 

@@ -143,30 +143,48 @@ public:
 private:
     struct Connection;
     std::unique_ptr<Connection> connection_;
-    /// What to call if a work is undone, and once it is on the disk.
-    struct Hooks {
-        std::vector<std::function<void()>> undos;
-        std::vector<std::function<void()>> durables;
+
+    /// Where the works' commits stand: each on its own, or gathered into one transaction, which
+    /// SQLite may abandon part way.
+    enum class Group {
+        /// Each work commits when it ends.
+        None,
+        /// The works join one transaction, which the first of them begins.
+        Asked,
+        /// The group's transaction has begun.
+        Open,
+        /// Its works were undone, and the works that come before it ends are refused.
+        Abandoned,
+    };
+    /// What to call if a work is undone, or once it is on the disk. `commit` numbers the commit
+    /// that kept the work, or is 0 while the work is not yet committed.
+    struct Hook {
+        std::uint64_t commit = 0;
+        std::function<void()> undone;
+        std::function<void()> kept;
     };
 
     void TransactWork(const std::function<void()>& work);
     /// After a failure: undoes what it took with it, which is the whole group if SQLite has
     /// abandoned the group's transaction.
     void Fail(const std::string& failure);
-    /// Calls the undos and forgets the rest.
-    static void Undo(Hooks& hooks);
-    /// The hooks of committed work wait for the flush that covers them.
-    void Committed(Hooks& hooks);
+    /// Calls the undos of the hooks from `first` on, in the order they were given, and forgets
+    /// them.
+    void Undo(std::size_t first);
+    /// The hooks of the works that are not yet committed.
+    std::size_t FirstUncommitted() const;
+    /// The works that were not yet committed now are: their hooks wait for the flush that covers
+    /// them.
+    void Committed();
 
-    bool grouping_ = false;
-    /// Whether the group's transaction has begun.
-    bool inGroup_ = false;
-    /// Why the group's transaction was abandoned, until the group ends.
-    std::string groupFailure_;
-    Hooks workHooks_;
-    Hooks groupHooks_;
-    /// Of committed work, numbered in order, until a flush covers it.
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> awaitingFlush_;
+    Group group_ = Group::None;
+    /// Why SQLite abandoned the group's transaction.
+    std::string abandonment_;
+    /// The hooks of the committed works that wait for a flush, oldest first, then those of the
+    /// works that are not yet committed.
+    std::vector<Hook> hooks_;
+    /// Where the hooks of the work that runs now begin.
+    std::size_t workHooks_ = 0;
     std::uint64_t commits_ = 0;
 };
 

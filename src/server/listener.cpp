@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -38,7 +39,12 @@ Listener::Listener(const Settings& settings, ListenSettings listenSettings)
 }
 
 Listener::~Listener() {
-    // The sockets first, so that nothing more comes from them.
+    // The connections first, which end their sockets on the socket thread, and then that thread.
+    drained_ = nullptr;
+    const QObjectList children = socket_.children();
+    for (QObject* child : children) {
+        delete dynamic_cast<Connection*>(child);
+    }
     sockets_.Stop();
     workers_.clear();
     workers_.waitForDone();
@@ -50,6 +56,37 @@ void Listener::OnStop(Core::StopHandler stopped) {
         socket_.close();
         stopped(failure);
     });
+}
+
+void Listener::Drain(std::function<void()> drained) {
+    QMetaObject::invokeMethod(
+        &socket_,
+        [this, drained = std::move(drained)] {
+            socket_.close();
+            idleTimer_.stop();
+            drained_ = drained;
+            const QObjectList children = socket_.children();
+            for (QObject* child : children) {
+                if (auto* connection = dynamic_cast<Connection*>(child)) {
+                    connection->Drain();
+                }
+            }
+            DrainCoreOnceAlone();
+        },
+        Qt::QueuedConnection);
+}
+
+void Listener::ConnectionEnded() {
+    --living_;
+    DrainCoreOnceAlone();
+}
+
+void Listener::DrainCoreOnceAlone() {
+    // The connections' last replies have waited for the disk; what is left is the work of those
+    // that had gone already.
+    if (living_ == 0 && drained_) {
+        core_.Drain(std::exchange(drained_, {}));
+    }
 }
 
 void Listener::Listen() {
@@ -74,6 +111,9 @@ void Listener::Accept() {
         auto connection =
             std::make_unique<Connection>(*accepted, core_, ++accepted_, socket_, sockets_);
         MakeRoom(connection->Address());
+        ++living_;
+        QObject::connect(connection.get(), &QObject::destroyed, &socket_,
+                         [this] { ConnectionEnded(); });
         connections_.emplace_back(connection.release());
     }
 }
@@ -83,17 +123,17 @@ void Listener::MakeRoom(const std::string& address) {
     if (connections_.empty() || connections_.size() < listenSettings_.connectionLimit) {
         return;
     }
-    // A newcomer gives up the longest idle connection of its own address, so that one address
-    // never takes another's. From an address that holds none, it takes one of the address that
-    // holds the most.
-    std::map<std::string, int> held;
+    // The newcomer closes the longest idle connection of the address that holds the most, so that
+    // no address takes the connections of another's players: its own only when it holds the most.
+    std::map<std::string, std::size_t> held;
     for (const auto& connection : connections_) {
         ++held[connection->Address()];
     }
+    const std::size_t most = std::ranges::max(held | std::views::values);
     const std::string& giver =
-        held.contains(address)
+        held[address] == most
             ? address
-            : std::ranges::max_element(held, {}, &decltype(held)::value_type::second)->first;
+            : std::ranges::find(held, most, &decltype(held)::value_type::second)->first;
     auto longestIdle = connections_.end();
     for (auto connection = connections_.begin(); connection != connections_.end(); ++connection) {
         if ((*connection)->Address() == giver &&

@@ -25,12 +25,18 @@ public:
     std::uint16_t Port() const { return socket_.serverPort(); }
     /// `stopped` hears that the server has stopped listening because the disk failed it.
     void OnStop(Core::StopHandler stopped);
+    /// Stops listening and reading requests, answers those already read once the disk holds their
+    /// work, closes every connection, and then calls `drained` on the server's thread. May be
+    /// called from any thread.
+    void Drain(std::function<void()> drained);
 
 private:
     void Listen();
     void Accept();
     void MakeRoom(const std::string& address);
     void CloseIdle();
+    void ConnectionEnded();
+    void DrainCoreOnceAlone();
     void RunOn(QThreadPool& pool, std::function<void()> work, std::function<void()> then);
 
     ListenSettings listenSettings_;
@@ -44,6 +50,10 @@ private:
     QThreadPool diskWorker_;
     std::list<QPointer<Connection>> connections_;
     std::uint64_t accepted_ = 0;
+    /// The connections that have not ended yet, those given up too.
+    std::size_t living_ = 0;
+    /// Set while a drain waits for the connections to end.
+    std::function<void()> drained_;
 };
 
 }  // namespace quorvex::server

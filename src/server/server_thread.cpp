@@ -16,8 +16,19 @@ class ServerThread::Thread : public QThread {
 public:
     explicit Thread(const ServerThread& owner) : owner_(owner) {}
 
-    ~Thread() override {
-        quit();
+    ~Thread() override { Finish(); }
+
+    /// Lets the server drain, and waits for its end.
+    void Finish() {
+        {
+            const std::scoped_lock lock(listenerLock_);
+            finishing_ = true;
+            if (listener_ != nullptr) {
+                listener_->Drain([this] { quit(); });
+            } else {
+                quit();
+            }
+        }
         wait();
     }
 
@@ -50,13 +61,27 @@ private:
             quit();
         });
         port_.set_value(listener->Port());
+        {
+            const std::scoped_lock lock(listenerLock_);
+            if (finishing_) {
+                return;
+            }
+            listener_ = &*listener;
+        }
         exec();
+        const std::scoped_lock lock(listenerLock_);
+        listener_ = nullptr;
     }
 
     const ServerThread& owner_;
     std::promise<std::uint16_t> port_;
     mutable std::mutex failureLock_;
     std::optional<std::string> failure_;
+    /// Guards `listener_` and `finishing_`.
+    std::mutex listenerLock_;
+    /// While the event loop runs.
+    Listener* listener_ = nullptr;
+    bool finishing_ = false;
 };
 
 ServerThread::ServerThread(Settings settings, ListenSettings listenSettings)
@@ -73,6 +98,7 @@ ServerThread::~ServerThread() = default;
 
 void ServerThread::Begin() {
     if (!thread_) {
+        stoppedBy_.reset();
         thread_ = std::make_unique<Thread>(*this);
         listening_ = thread_->StartListening();
     }
@@ -93,7 +119,7 @@ std::uint16_t ServerThread::Port() const {
 }
 
 std::optional<std::string> ServerThread::Failure() const {
-    return thread_ ? thread_->Failure() : std::nullopt;
+    return thread_ ? thread_->Failure() : stoppedBy_;
 }
 
 void ServerThread::Stop() {
@@ -107,7 +133,11 @@ void ServerThread::Stop() {
         }
     }
     listening_ = {};
-    thread_.reset();
+    if (thread_) {
+        thread_->Finish();
+        stoppedBy_ = thread_->Failure();
+        thread_.reset();
+    }
 }
 
 }  // namespace quorvex::server

@@ -23,12 +23,7 @@ void SocketThread::Stop() {
         return;
     }
     QMetaObject::invokeMethod(
-        &home_,
-        [this] {
-            const QObjectList living = home_.children();
-            qDeleteAll(living);
-        },
-        Qt::BlockingQueuedConnection);
+        &home_, [] {}, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
 }

@@ -18,15 +18,14 @@ public:
     SocketThread(const SocketThread&) = delete;
     SocketThread& operator=(const SocketThread&) = delete;
 
-    /// What lives on the thread: objects moved there take it as their parent, and die with it.
-    QObject& Home() { return home_; }
+    /// Objects moved to it are ended by whoever made them, with work posted here.
     QThread& Thread() { return thread_; }
 
     /// Runs `work` on the thread, after what was posted before it. Work posted after `Stop` is
     /// dropped.
     void Post(std::function<void()> work);
 
-    /// Deletes everything that lives on the thread, there, and ends the thread.
+    /// Runs the work posted so far, and ends the thread.
     void Stop();
 
 private:

@@ -53,7 +53,11 @@ protected:
         core.emplace(
             Settings{.dataFolder = folder.Path()}, RunAtOnce,
             [this](auto work, auto then) {
-                heldFlushes.emplace_back([work, then] { RunAtOnce(work, then); });
+                if (flushEndsLost) {
+                    work();
+                } else {
+                    heldFlushes.emplace_back([work, then] { RunAtOnce(work, then); });
+                }
             },
             std::move(leave));
         core->OnStop([this](const std::string& failure) { stops.push_back(failure); });
@@ -131,6 +135,9 @@ protected:
     std::vector<std::function<void()>> heldFlushes;
     std::vector<std::function<void()>> later;
     std::vector<std::string> stops;
+    /// Whether the waits for the disk run at once, and the event loop never comes round to hear
+    /// how they ended, as when it has stopped.
+    bool flushEndsLost = false;
     std::optional<Core> core;
     ScramblingTables tables;
     std::map<std::uint64_t, Reply> replies;
@@ -178,11 +185,16 @@ TEST_F(DurableCore, TheCommandsOfOneTurnShareACommitAndEachReplyStillWaitsForThe
     for (int number = 0; number < 20; ++number) {
         players.push_back(NewPlayer());
     }
+    // Even with the disk idle, none of them is committed before the turn ends.
+    Database other(DatabaseFile(folder.Path()));
+    const auto committed = [&other] { return other.Number("SELECT COUNT(*) FROM counts"); };
     for (std::uint64_t connection = 0; connection < 3; ++connection) {
         Send(players[connection], kCount, connection);
     }
     EXPECT_THAT(heldFlushes, IsEmpty());
+    EXPECT_EQ(committed(), 0);
     EndTurn();
+    EXPECT_EQ(committed(), 3);
     ASSERT_THAT(heldFlushes, SizeIs(1));
     EXPECT_THAT(replies, IsEmpty());
     FinishFlush();
@@ -234,6 +246,41 @@ TEST_F(DurableCore, AFailedFlushIsNeverTriedAgainNorFollowedByAnyOkay) {
     Send(second, kCount, 5);
     FinishFlush();
     EXPECT_EQ(replies[5], Okay(1));
+}
+
+TEST_F(DurableCore, ADrainFlushesWithoutWaitingForTheTurnAndEndsOnceTheDiskHasAnswered) {
+    for (const bool failing : {false, true}) {
+        core.reset();
+        Start(true);
+        replies.clear();
+        stops.clear();
+        int drains = 0;
+        Send(NewPlayer(), kCount, 1);
+        core->Drain([&drains] { ++drains; });
+        ASSERT_THAT(heldFlushes, SizeIs(1)) << "the end of the turn may never come";
+        EXPECT_EQ(drains, 0) << "its reply still waits for the disk";
+        if (failing) {
+            disk.FailNextSync();
+        }
+        FinishFlush();
+        EXPECT_EQ(replies[1], failing ? kError : Okay(1));
+        EXPECT_THAT(stops, SizeIs(failing ? 1 : 0));
+        EXPECT_EQ(drains, 1);
+    }
+}
+
+TEST_F(DurableCore, AFailedFlushWhoseEndWasNeverHeardIsLoggedAndNeverFollowedByASync) {
+    core.reset();
+    flushEndsLost = true;
+    Start();
+    const Player player = NewPlayer();
+    disk.FailNextSync();
+    Send(player, kCount, 1);
+    const int syncs = disk.Syncs();
+    core.reset();
+    EXPECT_EQ(disk.Syncs(), syncs) << "a second flush could succeed without what the first lost";
+    EXPECT_THAT(test::ReadFile(folder.Path() / "server.log"),
+                HasSubstr("error server: cannot flush the database's log"));
 }
 
 /// Whether the disk fills up as the group commits, or while one of its commands spills its cache.

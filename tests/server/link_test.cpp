@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -153,6 +154,28 @@ TEST(ServerLink, WritesALogLineWhoseSenderHasGone) {
     EXPECT_THAT(
         test::ReadFile(server.folder.Path() / "server.log"),
         testing::MatchesRegex("[-0-9T:]+Z error " + text + "\n[-0-9T:]+Z comms-ip second\n"));
+}
+
+TEST(ServerLink, WritesEveryLogLineSentJustBeforeTheSenderLeft) {
+    const LoopbackServer server;
+    // Far more than a connection reads at a time.
+    constexpr int kLines = 300;
+    Bytes lines;
+    for (int line = 0; line < kLines; ++line) {
+        AppendBytes(lines, LogRequest(2, std::to_string(line) + ' ' + std::string(500, 'x')));
+    }
+    ServerClient(server.Port()).Send(lines);
+
+    const auto written = [&server] {
+        const std::string log = test::ReadFile(server.folder.Path() / "server.log");
+        return std::ranges::count(log, '\n');
+    };
+    ServerClient client(server.Port());
+    for (int wait = 0; wait < 300 && written() < kLines; ++wait) {
+        ASSERT_TRUE(Verifies(client));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(written(), kLines);
 }
 
 TEST(ServerLink, RefusesBadRequestsWithTheMatchingStatus) {

@@ -1,11 +1,14 @@
+#include <chrono>
 #include <csignal>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "protocol/command_ids.h"
 #include "protocol/element_writer.h"
+#include "support/game_client.h"
 #include "support/loopback_server.h"
 #include "support/server_client.h"
 #include "support/server_process.h"
@@ -34,6 +37,83 @@ TEST_F(ServerProgram, LosesNothingWhenKilledAndEndsCleanlyOnASignal) {
         EXPECT_EQ(process.exitCode(), 0);
         EXPECT_EQ(process.readAllStandardError().toStdString(), "");
     }
+}
+
+TEST_F(ServerProgram, AStopAnswersWhatItHasReadBeforeItClosesAndKeepsItOnce) {
+    const std::uint16_t port = StartListening(0);
+    test::ServerClient client(port);
+    client.Introduce();
+    const auto keptScores = [&client] {
+        const Bytes request = ElementWriter().U32(1000).MB(false).MB(false).Close();
+        ElementReader data = client.Call(CID::TRAINING_SCORES_END, request).data;
+        data.U32();
+        return data.U16();
+    };
+    int answered = 0;
+    for (int round = 0; round < 12; ++round) {
+        // The upload, and the signal in the instant after it arrives.
+        test::GameClient signalling([&](int commandId, const Bytes& data) {
+            client.Send(client.CommandEnvelope(commandId, data));
+            std::this_thread::sleep_for(std::chrono::microseconds(200 + 25 * round));
+            kill(static_cast<pid_t>(process.processId()), SIGINT);
+            try {
+                test::CommandReply reply = client.ReceiveReplyTo(commandId);
+                ++answered;
+                return reply;
+            } catch (const std::runtime_error&) {
+                return test::CommandReply(commandId, G::BC_RESPONSE_ERROR, {});
+            }
+        });
+        const test::ServedGame game = test::GameClient(client).Start(
+            test::kTrainingGames, test::GameClient::TrainingRequest(1000));
+        const int before = answered;
+        const int returnCode = signalling.Upload(game).returnCode;
+        EXPECT_TRUE(answered == before || returnCode == RC::OKAY) << round;
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+
+        ASSERT_EQ(StartListening(port), port);
+        client.Reconnect();
+        EXPECT_EQ(keptScores(), answered) << "kept once if, and only if, answered; round " << round;
+    }
+    EXPECT_GT(answered, 0);
+}
+
+TEST_F(ServerProgram, AFlushThatFailsWhileAStopWaitsForItEndsTheProgramInFailure) {
+    slowDisk = true;
+    const std::uint16_t port = StartListening(0);
+    test::ServerClient client(port);
+    client.Introduce();
+    const test::ServedGame game = test::GameClient(client).Start(
+        test::kTrainingGames, test::GameClient::TrainingRequest(1000));
+
+    SlowSyncs(std::chrono::milliseconds(300), true);
+    int status = 0;
+    test::GameClient signalling([&](int commandId, const Bytes& data) {
+        client.Send(client.CommandEnvelope(commandId, data));
+        // Well inside the wait for the disk.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        kill(static_cast<pid_t>(process.processId()), SIGINT);
+        const Bytes reply = client.ReceiveBytes();
+        status = reply.empty() ? 0 : ReadReplyEnvelope(reply).reply.status;
+        return test::CommandReply(commandId, G::BC_RESPONSE_ERROR, {});
+    });
+    signalling.Upload(game);
+    EXPECT_EQ(status, G::BC_RESPONSE_ERROR) << "an error, not silence";
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_THAT(process.readAllStandardError().toStdString(),
+                MatchesRegex("quorvex-server: cannot flush the database's log[^\n]*; stopped, so "
+                             "that the next start recovers the database\n"));
+    EXPECT_THAT(
+        test::ReadFile(folder.Path() / "server.log"),
+        MatchesRegex("[-0-9T:]+Z error server: cannot flush the database's log[^\n]*; the server "
+                     "stops\n"));
+
+    ASSERT_EQ(StartListening(port), port);
+    client.Reconnect();
+    EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
 }
 
 TEST_F(ServerProgram, SaysInOneLineWhyItCannotStart) {
@@ -97,6 +177,32 @@ TEST_F(ServerProgram, OneAddressThatOpensManyConnectionsClosesOnlyItsOwn) {
     ASSERT_TRUE(flood.back()->Send(verify));
     EXPECT_EQ(flood.back()->Receive().status, G::BC_RESPONSE_OKAY);
     EXPECT_TRUE(player.Call(CID::UT_INTERNET_TEST).Okay()) << "the idle player was left alone";
+}
+
+TEST_F(ServerProgram, IdleConnectionsHeldFromOneAddressMakeRoomForAClassBehindAnother) {
+    const std::uint16_t port = StartListening(0);
+    std::vector<std::unique_ptr<test::ServerClient>> flood;
+    for (int connection = 0; connection < 897; ++connection) {
+        flood.push_back(std::make_unique<test::ServerClient>(port, "127.0.0.1", "127.0.0.7"));
+    }
+    ASSERT_TRUE(flood.back()->Send(
+        WriteRequestEnvelope(G::BC_REQUEST_VERIFY, ElementWriter().MyString("QxHail1").Close())));
+    ASSERT_EQ(flood.back()->Receive().status, G::BC_RESPONSE_OKAY);
+
+    std::vector<std::unique_ptr<test::ServerClient>> players;
+    for (int player = 0; player < 20; ++player) {
+        players.push_back(std::make_unique<test::ServerClient>(port));
+        players.back()->Introduce();
+    }
+    int playing = 0;
+    for (const auto& player : players) {
+        try {
+            playing += player->Call(CID::UT_INTERNET_TEST).Okay() ? 1 : 0;
+        } catch (const std::runtime_error&) {
+            // Its connection was closed to make room.
+        }
+    }
+    EXPECT_EQ(playing, 20);
 }
 
 TEST_F(ServerProgram, ListeningOnEveryAddressNamesEachThatThePlayersCanType) {

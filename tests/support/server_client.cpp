@@ -53,6 +53,9 @@ void ServerClient::Reconnect() {
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
     if (!from_.empty()) {
+        // The port is picked at the connect, for this server alone: a flood of connections from
+        // one address would otherwise use up that address's ports for every server on the machine.
+        setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
         sockaddr_in own{};
         own.sin_family = AF_INET;
         inet_pton(AF_INET, from_.c_str(), &own.sin_addr);

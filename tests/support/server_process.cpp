@@ -11,6 +11,15 @@ ServerProcess::~ServerProcess() {
 
 void ServerProcess::Start(QStringList arguments) {
     arguments.prepend("--data-dir=" + QString::fromStdString(folder.Path()));
+    if (slowDisk) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", QUORVEX_SLOW_DISK);
+        environment.insert("QUORVEX_SLOW_DISK", QString::fromStdString(controls.Path() / "syncs"));
+        // The address sanitizer's library wants to come first, and the disk's leaks nothing.
+        environment.insert("ASAN_OPTIONS",
+                           environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        process.setProcessEnvironment(environment);
+    }
     process.start(QUORVEX_SERVER_PROGRAM, arguments);
 }
 
@@ -26,6 +35,11 @@ void ServerProcess::KillAndRestart(std::uint16_t port) {
     process.kill();
     process.waitForFinished();
     ASSERT_EQ(StartListening(port), port);
+}
+
+void ServerProcess::SlowSyncs(std::chrono::milliseconds wait, bool failing) {
+    WriteFile(controls.Path() / "syncs",
+              std::to_string(wait.count()) + (failing ? " 1\n" : " 0\n"));
 }
 
 }  // namespace quorvex::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include <QProcess>
@@ -20,9 +21,17 @@ struct ServerProcess {
     /// Kills the program with SIGKILL, as a crash would, and starts it again on the same folder
     /// and port. Clients must reconnect.
     void KillAndRestart(std::uint16_t port);
+    /// From now on, each sync of a file by the program waits that long first. A failing sync
+    /// fails once, and the next is sound again. Only for a program started with `slowDisk`.
+    void SlowSyncs(std::chrono::milliseconds wait, bool failing = false);
+
+    /// Whether the programs started from now on have a disk that `SlowSyncs` controls.
+    bool slowDisk = false;
 
     QtApplication application;
     ScratchFolder folder;
+    /// Where the program's disk is told how to behave.
+    ScratchFolder controls;
     QProcess process;
 };
 
