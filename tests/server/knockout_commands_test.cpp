@@ -431,6 +431,15 @@ TEST_F(KnockoutCommandsTest, ADecidedFinalStaysDecidedAndOnlyItsOwnPlayersGetBac
         ASSERT_EQ(Play(players.at(number), open, rightCount).returnCode, RC::OKAY) << number;
     }
     EXPECT_TRUE(Join(server.NewRegisteredPlayer(), open).Okay());
+
+    // A final of two decided by a game whose time ran out, with the join as the first command
+    // since: nobody has asked for the match, and nobody has played.
+    const std::string pair = Gather(0, 2);
+    GameClient(server, players.at(0)).Start(kKnockoutGames, GameRequest(pair, false));
+    ASSERT_EQ(Play(players.at(1), pair, 1).returnCode, RC::OKAY);
+    server.Advance(server::GameDesk::kTimeToUpload + 1s);
+    EXPECT_EQ(Join(server.NewRegisteredPlayer(), pair).returnCode, RC::FULL);
+    EXPECT_THAT(State(players.at(1), pair).names, SizeIs(2));
 }
 
 TEST_F(KnockoutCommandsTest, ListsHoldTheLatestEightAndIgnoreHidesOne) {
