@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "server/context.h"
+#include "server/downtime.h"
 #include "server/player_store.h"
 
 namespace quorvex::server {
@@ -34,7 +35,10 @@ void RunAtOnce(const std::function<void()>& work, const std::function<void()>& t
 }
 
 Dispatcher::Dispatcher(Context& context, Offload offload)
-    : context_(context), offload_(std::move(offload)) {}
+    : context_(context),
+      offload_(std::move(offload)),
+      resends_(context.Data(), context.Now()),
+      downtime_(context.Use<Downtime>()) {}
 
 void Dispatcher::Run(const CommandBody& command, const Peer& peer, OutcomeHandler done) {
     if (command.version != SVR::QX) {
@@ -52,8 +56,10 @@ void Dispatcher::Run(const CommandBody& command, const Peer& peer, OutcomeHandle
         return;
     }
     job->access = found->access;
-    job->request = {
-        .commandId = command.commandId, .userId = command.userId, .address = peer.address};
+    job->request = {.commandId = command.commandId,
+                    .userId = command.userId,
+                    .address = peer.address,
+                    .resendOfKept = job->attempt->IsResendOfKept()};
     Step(job, [&](Request& request) {
         request.data = StrictReader(command.data);
         request.reply.U16(request.commandId);
@@ -68,12 +74,18 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
         job->attempt->Finish({.status = status}, false);
     };
     Outcome outcome;
+    bool changed = false;
     try {
-        job->request.changedData |= context_.Data().Transact([&] {
+        changed = context_.Data().Transact([&] {
             // The answer is remembered for a resend only while the work that it reports stands.
             context_.Data().OnUndo([attempt = job->attempt] { attempt->Undone(); });
+            resends_.EndEarlierKept(*job->attempt, job->request.userId);
             outcome = Handle(*job, handler);
+            if (std::exchange(job->request.keepForResend, false)) {
+                resends_.Keep(*job->attempt, job->request.userId);
+            }
         });
+        job->request.changedData |= changed;
     } catch (const Refused&) {
         // Not logged: a refusal is what the limits are for, and one address may send thousands.
         job->attempt->Finish({.status = G::BC_RESPONSE_BAD_SNS}, false);
@@ -88,10 +100,23 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
         fail(G::BC_RESPONSE_ERROR, error);
         return;
     }
+    if (changed) {
+        NoteRunning();
+    }
     if (job->request.rest) {
         Defer(job);
     } else {
         job->attempt->Finish(outcome, job->request.changedData);
+    }
+}
+
+void Dispatcher::NoteRunning() {
+    try {
+        // Committed with the command's work, whose flush also covers it.
+        context_.Data().Transact([this] { downtime_.NoteRunning(); });
+    } catch (const std::exception&) {
+        // The server then seems to have stopped at an earlier commit, which only ever gives the
+        // games in play more time after a restart.
     }
 }
 
