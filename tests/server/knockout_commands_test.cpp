@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -1108,6 +1109,35 @@ TEST_F(KnockoutProgramTest, AFetchKeptBeforeAKillGetsItsQuestionsOnlyWhenTheGame
         ReadMatchReply(bo->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
     ASSERT_THAT(reply.results, SizeIs(5));
     EXPECT_EQ(PackedScoreAt(reply.results, 0), server::PackScore(1, result.score));
+}
+
+TEST_F(KnockoutProgramTest, WhereverAKillFallsAfterARoundsFetchItsResendGetsTheQuestions) {
+    const std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    GameClient games(*ann);
+    // From before the fetch is read to after its reply has left, a tenth of a millisecond apart.
+    for (int tenths = 0; tenths <= 12; ++tenths) {
+        ElementReader created =
+            ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
+        created.MB();
+        const std::string code = created.MyString();
+        ServedGame game = games.Create(kKnockoutGames, GameRequest(code, false));
+        const Bytes fetch = ann->CommandEnvelope(
+            CID::QX_KNOCKOUT_GQ_GET, ElementWriter().U8(game.token).Binary(game.id).Close());
+        ASSERT_TRUE(ann->Send(fetch));
+        std::this_thread::sleep_for(std::chrono::microseconds(100 * tenths));
+        KillAndRestart(port);
+
+        ann->Reconnect();
+        ASSERT_TRUE(ann->Send(fetch));
+        const CommandReply reply = ann->ReceiveReplyTo(CID::QX_KNOCKOUT_GQ_GET);
+        ASSERT_TRUE(reply.Okay()) << tenths << " tenths of a millisecond after the fetch";
+        ElementReader data = reply.data;
+        data.U16();
+        data.U8();
+        game.questionBlock = data.BE();
+        EXPECT_EQ(games.Upload(game).correctCount, game.questionCount);
+    }
 }
 
 }  // namespace
