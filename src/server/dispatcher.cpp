@@ -18,6 +18,8 @@ constexpr std::size_t kMostWaitingPerAddress = 200;
 /// Slow work of one address offloaded at once. The rest waits here, so that one address cannot fill
 /// the workers' queue and keep everybody else's work waiting behind its own.
 constexpr int kMostOffloadedPerAddress = 2;
+/// The rows that this connection to the database has changed.
+constexpr const char* kChangeCount = "SELECT total_changes()";
 
 }  // namespace
 
@@ -74,18 +76,21 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
         job->attempt->Finish({.status = status}, false);
     };
     Outcome outcome;
-    bool changed = false;
     try {
-        changed = context_.Data().Transact([&] {
+        Database& data = context_.Data();
+        job->request.changedData |= data.Transact([&] {
             // The answer is remembered for a resend only while the work that it reports stands.
-            context_.Data().OnUndo([attempt = job->attempt] { attempt->Undone(); });
+            data.OnUndo([attempt = job->attempt] { attempt->Undone(); });
+            const std::int64_t changesBefore = data.Number(kChangeCount);
             resends_.EndEarlierKept(*job->attempt, job->request.userId);
             outcome = Handle(*job, handler);
             if (std::exchange(job->request.keepForResend, false)) {
                 resends_.Keep(*job->attempt, job->request.userId);
             }
+            if (data.Number(kChangeCount) != changesBefore) {
+                downtime_.NoteRunning();
+            }
         });
-        job->request.changedData |= changed;
     } catch (const Refused&) {
         // Not logged: a refusal is what the limits are for, and one address may send thousands.
         job->attempt->Finish({.status = G::BC_RESPONSE_BAD_SNS}, false);
@@ -100,23 +105,10 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
         fail(G::BC_RESPONSE_ERROR, error);
         return;
     }
-    if (changed) {
-        NoteRunning();
-    }
     if (job->request.rest) {
         Defer(job);
     } else {
         job->attempt->Finish(outcome, job->request.changedData);
-    }
-}
-
-void Dispatcher::NoteRunning() {
-    try {
-        // Committed with the command's work, whose flush also covers it.
-        context_.Data().Transact([this] { downtime_.NoteRunning(); });
-    } catch (const std::exception&) {
-        // The server then seems to have stopped at an earlier commit, which only ever gives the
-        // games in play more time after a restart.
     }
 }
 

@@ -43,7 +43,6 @@ private:
     Outcome Handle(Job& job, const Handler& handler);
     void Defer(const std::shared_ptr<Job>& job);
     void StartSlowWork(const std::shared_ptr<Job>& job);
-    void NoteRunning();
 
     Context& context_;
     Offload offload_;

@@ -20,8 +20,8 @@ public:
     /// transaction.
     explicit Downtime(Context& context);
 
-    /// Notes that the server runs now: call it in a transaction that commits with the work of a
-    /// command that changed something.
+    /// Notes that the server runs now: call it in the transaction of a command that has changed
+    /// something, so that a stop after its commit counts from there.
     void NoteRunning();
     /// How long the server was not running since `since`, a moment at which it ran.
     std::chrono::milliseconds Since(Time since) const;
