@@ -1140,5 +1140,24 @@ TEST_F(KnockoutProgramTest, WhereverAKillFallsAfterARoundsFetchItsResendGetsTheQ
     }
 }
 
+TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasDownIsScoredByItsOwnTime) {
+    const std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    ElementReader created =
+        ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
+    created.MB();
+    GameClient games(*ann);
+    const ServedGame game = games.Start(kKnockoutGames, GameRequest(created.MyString(), false));
+    // Finished in half a second, and uploaded once the server is back, three seconds later.
+    process.kill();
+    process.waitForFinished();
+    std::this_thread::sleep_for(3s);
+    ASSERT_EQ(StartListening(port), port);
+    ann->Reconnect();
+    const UploadResult result = games.Upload(game, 5, 500);
+    ASSERT_EQ(result.returnCode, RC::OKAY);
+    EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500));
+}
+
 }  // namespace
 }  // namespace quorvex::test
