@@ -678,7 +678,7 @@ TEST_F(KnockoutCommandsTest,
     ASSERT_THAT(reply.results, SizeIs(5));
     EXPECT_EQ(PackedScoreAt(reply.results, 0), server::PackScore(1, result.score));
 
-    // Cancel Game: the match page asks in between, and a restart forgets nothing of that.
+    // Cancel Game: the match page asks in between, and no restart brings the resend back.
     GameClient bo(server, players.at(1));
     const ServedGame bosGame = bo.Start(kKnockoutGames, GameRequest(code, false));
     server.Restart();
@@ -687,8 +687,7 @@ TEST_F(KnockoutCommandsTest,
     server.Restart();
     EXPECT_EQ(bo.SendFetch(bosGame).returnCode, RC::GQ_RETRY_ILLEGAL);
     // Nor does a resend that comes after the game's resends have stopped.
-    GameClient cy(server, players.at(2));
-    const ServedGame cysGame = cy.Start(kKnockoutGames, GameRequest(code, false));
+    GameClient(server, players.at(2)).Start(kKnockoutGames, GameRequest(code, false));
     server.Restart(server::Resends::kMemory);
     EXPECT_EQ(server.Resend().returnCode, RC::GQ_RETRY_ILLEGAL);
 }
