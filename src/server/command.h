@@ -84,6 +84,11 @@ struct Request {
     ElementWriter reply{};
     /// Set it for an effect outside the database, so that a resend does not repeat that either.
     bool changedData = false;
+    /// Set it to have a resend of this command told from a new command across a restart of the
+    /// server too, until the sender's next command. Such a resend, whose answer went with the
+    /// restart, runs again with `resendOfKept`, and must get the answer of the first.
+    bool keepForResend = false;
+    bool resendOfKept = false;
     /// Set by `Later`: does the slow work and gives the handler that follows it.
     std::function<Handler()> rest{};
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "server/context.h"
+#include "server/downtime.h"
 #include "server/player_store.h"
 
 namespace quorvex::server {
@@ -17,6 +18,8 @@ constexpr std::size_t kMostWaitingPerAddress = 200;
 /// Slow work of one address offloaded at once. The rest waits here, so that one address cannot fill
 /// the workers' queue and keep everybody else's work waiting behind its own.
 constexpr int kMostOffloadedPerAddress = 2;
+/// The rows that this connection to the database has changed.
+constexpr const char* kChangeCount = "SELECT total_changes()";
 
 }  // namespace
 
@@ -34,7 +37,10 @@ void RunAtOnce(const std::function<void()>& work, const std::function<void()>& t
 }
 
 Dispatcher::Dispatcher(Context& context, Offload offload)
-    : context_(context), offload_(std::move(offload)) {}
+    : context_(context),
+      offload_(std::move(offload)),
+      resends_(context.Data(), context.Now()),
+      downtime_(context.Use<Downtime>()) {}
 
 void Dispatcher::Run(const CommandBody& command, const Peer& peer, OutcomeHandler done) {
     if (command.version != SVR::QX) {
@@ -52,8 +58,10 @@ void Dispatcher::Run(const CommandBody& command, const Peer& peer, OutcomeHandle
         return;
     }
     job->access = found->access;
-    job->request = {
-        .commandId = command.commandId, .userId = command.userId, .address = peer.address};
+    job->request = {.commandId = command.commandId,
+                    .userId = command.userId,
+                    .address = peer.address,
+                    .resendOfKept = job->attempt->IsResendOfKept()};
     Step(job, [&](Request& request) {
         request.data = StrictReader(command.data);
         request.reply.U16(request.commandId);
@@ -69,10 +77,19 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
     };
     Outcome outcome;
     try {
-        job->request.changedData |= context_.Data().Transact([&] {
+        Database& data = context_.Data();
+        job->request.changedData |= data.Transact([&] {
             // The answer is remembered for a resend only while the work that it reports stands.
-            context_.Data().OnUndo([attempt = job->attempt] { attempt->Undone(); });
+            data.OnUndo([attempt = job->attempt] { attempt->Undone(); });
+            const std::int64_t changesBefore = data.Number(kChangeCount);
+            resends_.EndEarlierKept(*job->attempt, job->request.userId);
             outcome = Handle(*job, handler);
+            if (std::exchange(job->request.keepForResend, false)) {
+                resends_.Keep(*job->attempt, job->request.userId);
+            }
+            if (data.Number(kChangeCount) != changesBefore) {
+                downtime_.NoteRunning();
+            }
         });
     } catch (const Refused&) {
         // Not logged: a refusal is what the limits are for, and one address may send thousands.

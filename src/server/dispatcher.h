@@ -14,6 +14,7 @@
 namespace quorvex::server {
 
 class Context;
+class Downtime;
 
 /// Runs `work`, which does not throw, on any thread, and afterwards `then` on the server's own.
 using Offload = std::function<void(std::function<void()> work, std::function<void()> then)>;
@@ -46,6 +47,7 @@ private:
     Context& context_;
     Offload offload_;
     Resends resends_;
+    Downtime& downtime_;
     int deferred_ = 0;
     /// Of each address that has slow work.
     std::map<std::string, AddressWork> slowWork_;

@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -431,6 +432,15 @@ TEST_F(KnockoutCommandsTest, ADecidedFinalStaysDecidedAndOnlyItsOwnPlayersGetBac
         ASSERT_EQ(Play(players.at(number), open, rightCount).returnCode, RC::OKAY) << number;
     }
     EXPECT_TRUE(Join(server.NewRegisteredPlayer(), open).Okay());
+
+    // A final of two decided by a game whose time ran out, with the join as the first command
+    // since: nobody has asked for the match, and nobody has played.
+    const std::string pair = Gather(0, 2);
+    GameClient(server, players.at(0)).Start(kKnockoutGames, GameRequest(pair, false));
+    ASSERT_EQ(Play(players.at(1), pair, 1).returnCode, RC::OKAY);
+    server.Advance(server::GameDesk::kTimeToUpload + 1s);
+    EXPECT_EQ(Join(server.NewRegisteredPlayer(), pair).returnCode, RC::FULL);
+    EXPECT_THAT(State(players.at(1), pair).names, SizeIs(2));
 }
 
 TEST_F(KnockoutCommandsTest, ListsHoldTheLatestEightAndIgnoreHidesOne) {
@@ -633,6 +643,98 @@ TEST_F(KnockoutCommandsTest, ARoundsGameIsScoredByItsOwnTimeUnlessThatLagsTheSer
     }
 }
 
+TEST_F(KnockoutCommandsTest,
+       AFetchWhoseAnswerARestartLostGetsItsQuestionsOnlyWhenTheGameResendsIt) {
+    const std::string code = Gather(0, 3);
+    auto& logins = server.Context().Use<server::PlayerStore>();
+    const Bytes otherDevice = logins.AddLogin(logins.Find(players.at(0)).value().id);
+    GameClient ann(server, players.at(0));
+    const ServedGame created = ann.Create(kKnockoutGames, GameRequest(code, false));
+    // Its work is on the disk, but the server stops before the game has its answer.
+    const ServedGame fetched = ann.Fetch(created);
+    server.Restart();
+    server.Advance(3s);
+
+    // The game's own resend, on a new connection, even twice: the same questions.
+    for (int resend = 0; resend < 2; ++resend) {
+        const CommandReply again = server.Resend();
+        ASSERT_TRUE(again.Okay());
+        ElementReader data = again.data;
+        data.U16();
+        data.U8();
+        EXPECT_EQ(data.BE(), fetched.questionBlock);
+    }
+    // Any other fetch is a new try of the round.
+    EXPECT_EQ(GameClient(server, otherDevice).SendFetch(created).returnCode, RC::GQ_RETRY_ILLEGAL);
+    EXPECT_EQ(ann.SendFetch(created).returnCode, RC::GQ_RETRY_ILLEGAL) << "on the same connection";
+
+    // The clock runs from the first fetch, and the round counts the real score.
+    server.Advance(20s);
+    const UploadResult result = ann.Upload(fetched, kAllRight, 1'000);
+    ASSERT_EQ(result.returnCode, RC::OKAY);
+    const int scored = 23'000 - server::kNetworkAllowance.count();
+    EXPECT_EQ(result.score, server::Score(fetched.questionCount, fetched.questionCount, scored));
+    const MatchReply reply = State(players.at(1), code);
+    ASSERT_THAT(reply.results, SizeIs(5));
+    EXPECT_EQ(PackedScoreAt(reply.results, 0), server::PackScore(1, result.score));
+
+    // Cancel Game: the match page asks in between, and no restart brings the resend back.
+    GameClient bo(server, players.at(1));
+    const ServedGame bosGame = bo.Start(kKnockoutGames, GameRequest(code, false));
+    server.Restart();
+    EXPECT_TRUE(server.Resend().Okay());
+    State(players.at(1), code);
+    server.Restart();
+    EXPECT_EQ(bo.SendFetch(bosGame).returnCode, RC::GQ_RETRY_ILLEGAL);
+    // Nor does a resend that comes after the game's resends have stopped.
+    GameClient(server, players.at(2)).Start(kKnockoutGames, GameRequest(code, false));
+    server.Restart(server::Resends::kMemory);
+    EXPECT_EQ(server.Resend().returnCode, RC::GQ_RETRY_ILLEGAL);
+}
+
+TEST_F(KnockoutCommandsTest, AServerThatWasNotRunningCostsARoundsGameNoSpeed) {
+    constexpr int kAllowance = server::kNetworkAllowance.count();
+    struct Case {
+        const char* what;
+        /// Between the fetch and the last commit before the stop, then while stopped, then
+        /// before the upload.
+        std::vector<std::chrono::milliseconds> runningThenStopped;
+        int shown;
+        int scored;
+    };
+    const Case cases[] = {
+        {"finished while the server was stopped", {9s, 20s, 2s}, 10'000, 10'000},
+        {"a quick claim across a restart", {9s, 20s, 2s}, 5'000, 31'000 - 20'000 - kAllowance},
+        {"across two restarts", {5s, 10s, 5s, 10s, 2s}, 10'000, 10'000},
+        {"a quick claim across two", {5s, 10s, 5s, 10s, 2s}, 1'000, 32'000 - 20'000 - kAllowance},
+    };
+    for (const Case& game : cases) {
+        const std::string code = Gather(0, 3);
+        GameClient client(server, players.at(0));
+        const ServedGame served = client.Start(kKnockoutGames, GameRequest(code, false));
+        const auto& steps = game.runningThenStopped;
+        for (std::size_t step = 0; step + 1 < steps.size(); step += 2) {
+            server.Advance(steps.at(step));
+            // Another player's practice is the last commit before the stop.
+            GameClient(server, players.at(1)).Create(kKnockoutGames, GameRequest(code, true));
+            server.Restart(steps.at(step + 1));
+        }
+        server.Advance(steps.back());
+        const UploadResult result = client.Upload(served, 5, game.shown);
+        EXPECT_EQ(result.score,
+                  server::Score(result.correctCount, served.questionCount, game.scored))
+            << game.what;
+    }
+    // A game fetched after the restart gains nothing by it.
+    const std::string code = Gather(0, 3);
+    GameClient client(server, players.at(0));
+    const ServedGame served = client.Start(kKnockoutGames, GameRequest(code, false));
+    server.Advance(20s);
+    const UploadResult result = client.Upload(served, 5, 1'000);
+    EXPECT_EQ(result.score,
+              server::Score(result.correctCount, served.questionCount, 20'000 - kAllowance));
+}
+
 TEST_F(KnockoutCommandsTest, AnOverdueGameStaysOverdueWhenTheCommandThatSettledItFails) {
     const std::string code = Gather(0, 3);
     GameClient ann(server, players.at(0));
@@ -662,6 +764,7 @@ TEST_F(KnockoutCommandsTest, ARoundsGameThatIsNotUploadedInTimeIsTheLowestResult
     EXPECT_THAT(State(players.at(0), code).results, IsEmpty());
 
     server.Advance(1ms);
+    EXPECT_EQ(late.SendFetch(abandoned).returnCode, RC::GQ_RETRY_ILLEGAL) << "the try is over";
     const MatchReply reply = State(players.at(0), code);
     ASSERT_THAT(reply.results, SizeIs(5));
     EXPECT_EQ(reply.results.front(), 3);
@@ -943,6 +1046,116 @@ TEST_F(KnockoutProgramTest, ARoundsGameOutlivesAKilledServerAndIsStillItsOneTry)
         ReadMatchReply(ann->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
     EXPECT_THAT(reply.results, SizeIs(5));
     EXPECT_EQ(reply.standing->status, G::DBM_STATUS_WAITING);
+}
+
+TEST_F(KnockoutProgramTest, AFetchKeptBeforeAKillGetsItsQuestionsOnlyWhenTheGameResendsIt) {
+    std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    ElementReader created =
+        ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
+    created.MB();
+    const std::string code = created.MyString();
+    const std::unique_ptr<ServerClient> bo = Pupil(port, 1);
+    ASSERT_TRUE(bo->Call(CID::QX_KNOCKOUT_JOIN,
+                         ElementWriter().MyString(code).MyString("Bo").MB(false).Close())
+                    .Okay());
+    ServerClient otherDevice(port);
+    otherDevice.Introduce();
+    otherDevice.userId =
+        otherDevice.Call(CID::UR_LOGIN, LoginData("p0@school.example", "pink-otter")).data.Binary();
+
+    GameClient games(*ann);
+    ServedGame game = games.Create(kKnockoutGames, GameRequest(code, false));
+    const Bytes fetch = ann->CommandEnvelope(
+        CID::QX_KNOCKOUT_GQ_GET, ElementWriter().U8(game.token).Binary(game.id).Close());
+    ASSERT_TRUE(ann->Send(fetch));
+    // The reply leaves only once the fetch's work is on the disk; the server dies before the
+    // game has read it.
+    ASSERT_TRUE(ann->AwaitReply());
+    KillAndRestart(port);
+
+    // The game's resend, byte for byte, on a new connection: its questions, as often as it comes.
+    Bytes questions;
+    for (int resend = 0; resend < 2; ++resend) {
+        ann->Reconnect();
+        ASSERT_TRUE(ann->Send(fetch));
+        const CommandReply reply = ann->ReceiveReplyTo(CID::QX_KNOCKOUT_GQ_GET);
+        ASSERT_TRUE(reply.Okay());
+        ElementReader data = reply.data;
+        EXPECT_EQ(data.U16(), game.style);
+        data.U8();
+        const Bytes block = data.BE();
+        EXPECT_TRUE(questions.empty() || block == questions);
+        questions = block;
+    }
+    game.questionBlock = questions;
+    // Another device, and the fetch after Cancel Game, when the match page has asked in between,
+    // are new tries of the round, on either side of a restart.
+    otherDevice.Reconnect();
+    EXPECT_EQ(GameClient(otherDevice).SendFetch(game).returnCode, RC::GQ_RETRY_ILLEGAL);
+    ann->Reconnect();
+    ASSERT_TRUE(ann->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).Okay());
+    KillAndRestart(port);
+    ann->Reconnect();
+    EXPECT_EQ(games.SendFetch(game).returnCode, RC::GQ_RETRY_ILLEGAL);
+
+    // The round counts what the child answered.
+    const UploadResult result = games.Upload(game, kAllRight, 20'000);
+    ASSERT_EQ(result.returnCode, RC::OKAY);
+    EXPECT_EQ(result.correctCount, game.questionCount);
+    bo->Reconnect();
+    const MatchReply reply =
+        ReadMatchReply(bo->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+    ASSERT_THAT(reply.results, SizeIs(5));
+    EXPECT_EQ(PackedScoreAt(reply.results, 0), server::PackScore(1, result.score));
+}
+
+TEST_F(KnockoutProgramTest, WhereverAKillFallsAfterARoundsFetchItsResendGetsTheQuestions) {
+    const std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    GameClient games(*ann);
+    // From before the fetch is read to after its reply has left, a tenth of a millisecond apart.
+    for (int tenths = 0; tenths <= 12; ++tenths) {
+        ElementReader created =
+            ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
+        created.MB();
+        const std::string code = created.MyString();
+        ServedGame game = games.Create(kKnockoutGames, GameRequest(code, false));
+        const Bytes fetch = ann->CommandEnvelope(
+            CID::QX_KNOCKOUT_GQ_GET, ElementWriter().U8(game.token).Binary(game.id).Close());
+        ASSERT_TRUE(ann->Send(fetch));
+        std::this_thread::sleep_for(std::chrono::microseconds(100 * tenths));
+        KillAndRestart(port);
+
+        ann->Reconnect();
+        ASSERT_TRUE(ann->Send(fetch));
+        const CommandReply reply = ann->ReceiveReplyTo(CID::QX_KNOCKOUT_GQ_GET);
+        ASSERT_TRUE(reply.Okay()) << tenths << " tenths of a millisecond after the fetch";
+        ElementReader data = reply.data;
+        data.U16();
+        data.U8();
+        game.questionBlock = data.BE();
+        EXPECT_EQ(games.Upload(game).correctCount, game.questionCount);
+    }
+}
+
+TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasDownIsScoredByItsOwnTime) {
+    const std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    ElementReader created =
+        ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
+    created.MB();
+    GameClient games(*ann);
+    const ServedGame game = games.Start(kKnockoutGames, GameRequest(created.MyString(), false));
+    // Finished in half a second, and uploaded once the server is back, three seconds later.
+    process.kill();
+    process.waitForFinished();
+    std::this_thread::sleep_for(3s);
+    ASSERT_EQ(StartListening(port), port);
+    ann->Reconnect();
+    const UploadResult result = games.Upload(game, 5, 500);
+    ASSERT_EQ(result.returnCode, RC::OKAY);
+    EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500));
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ CommandReply DirectServer::Resend() {
     return RunLast();
 }
 
-void DirectServer::Restart() {
+void DirectServer::Restart(server::Time::duration downtime) {
+    core_.reset();
+    now_ += downtime;
     core_.emplace(settings_, offload_);
     // No test cuts the power, and waiting for the disk is most of a command's time.
     Context().Data().Run("PRAGMA synchronous = OFF");

@@ -27,8 +27,8 @@ public:
     /// The last command again on a new connection, as the game does after a time-out.
     CommandReply Resend();
 
-    /// A new server on the same folder.
-    void Restart();
+    /// A new server on the same folder, which starts `downtime` after the old one stopped.
+    void Restart(server::Time::duration downtime = {});
     void Advance(server::Time::duration time) { now_ += time; }
 
     server::Core& Core() { return *core_; }

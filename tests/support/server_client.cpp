@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <system_error>
 #include <unistd.h>
@@ -94,6 +95,16 @@ CommandReply ServerClient::ReceiveReplyTo(int commandId) {
 
 bool ServerClient::Send(ByteView bytes) {
     return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+bool ServerClient::AwaitReply() {
+    pollfd waiting{.fd = socket_, .events = POLLIN, .revents = 0};
+    constexpr int kPatience = 60'000;
+    if (poll(&waiting, 1, kPatience) != 1) {
+        throw std::runtime_error("no reply came within a minute");
+    }
+    std::uint8_t first = 0;
+    return recv(socket_, &first, 1, MSG_PEEK) == 1;
 }
 
 Bytes ServerClient::ReceiveBytes() {

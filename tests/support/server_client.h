@@ -34,6 +34,9 @@ public:
 
     /// False if the server has closed the connection.
     bool Send(ByteView bytes);
+    /// Waits until a reply has begun to arrive, and leaves it unread. False if the connection
+    /// closed first.
+    bool AwaitReply();
     /// The next whole envelope as it came, or nothing once the server has closed the connection.
     Bytes ReceiveBytes();
     /// The next reply, descrambled.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/context.h"
+#include "server/downtime.h"
 #include "server/games/receipt_store.h"
 #include "server/questions/game_maker.h"
 #include "server/questions/question_block.h"
@@ -115,7 +116,10 @@ int Answer(Request& request, const Receipt& receipt) {
 
 }  // namespace
 
-GameDesk::GameDesk(Context& context) : context_(context), receipts_(context.Use<ReceiptStore>()) {
+GameDesk::GameDesk(Context& context)
+    : context_(context),
+      receipts_(context.Use<ReceiptStore>()),
+      downtime_(context.Use<Downtime>()) {
     context_.Data().Migrate("open_games", {R"(
         CREATE TABLE open_games (
             player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
@@ -240,24 +244,32 @@ GameDesk::Ticket GameDesk::ReadTicket(Request& request) {
 }
 
 int GameDesk::Fetch(GameRoute route, Request& request) {
-    SettleOverdue();
+    // Looked for before the overdue games are settled and closed, so that a try whose time has
+    // run out is still told from a game that was never handed out.
     const std::optional<OpenGame> game = Find(ReadTicket(request), request.player, route);
+    SettleOverdue();
     if (!game) {
         return RC::GQ_CHUNK_MISMATCH;
     }
     if (game->once) {
         // The player's one try: asked for again, on this device or another, the game keeps its
-        // questions to itself.
+        // questions to itself. Only the game's own resend gets them again, when a restart of the
+        // server lost the first answer: the game never showed them.
         if (game->clockStarted) {
-            return RC::GQ_RETRY_ILLEGAL;
+            const bool inTime = context_.Now() <= *game->clockStarted + kTimeToUpload;
+            if (!request.resendOfKept || !inTime) {
+                return RC::GQ_RETRY_ILLEGAL;
+            }
+        } else {
+            context_.Data().Run(kStartClock, {context_.Now(), game->player, game->ticket.id});
+            const Time due = context_.Now() + kTimeToUpload;
+            nextDue_ = std::min(nextDue_.value_or(due), due);
+            if (const TryHandler onTryBegun = modes_.at(route.fetchId).onTryBegun) {
+                ElementReader note = StrictReader(game->note);
+                onTryBegun(note);
+            }
         }
-        context_.Data().Run(kStartClock, {context_.Now(), game->player, game->ticket.id});
-        const Time due = context_.Now() + kTimeToUpload;
-        nextDue_ = std::min(nextDue_.value_or(due), due);
-        if (const TryHandler onTryBegun = modes_.at(route.fetchId).onTryBegun) {
-            ElementReader note = StrictReader(game->note);
-            onTryBegun(note);
-        }
+        request.keepForResend = true;
     }
     request.reply.U16(static_cast<int>(game->form.style));
     request.reply.U8(static_cast<int>(game->form.orientation));
@@ -286,7 +298,8 @@ int GameDesk::Upload(GameRoute route, Request& request) {
     const Bytes marks = Mark(key, answers);
     const int correctCount = CorrectCount(marks);
     const int scoredMilliseconds =
-        game->clockStarted ? ScoredMilliseconds(milliseconds, context_.Now() - *game->clockStarted)
+        game->clockStarted ? ScoredMilliseconds(milliseconds, context_.Now() - *game->clockStarted,
+                                                downtime_.Since(*game->clockStarted))
                            : milliseconds;
     const int score = Score(correctCount, key.QuestionCount(), scoredMilliseconds);
     const int verdict = Record(*game, {request.player, correctCount, scoredMilliseconds, score});

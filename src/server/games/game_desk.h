@@ -12,6 +12,7 @@
 namespace quorvex::server {
 
 class Context;
+class Downtime;
 class ReceiptStore;
 
 /// The two commands with which the games of one mode are fetched and uploaded.
@@ -139,6 +140,7 @@ private:
 
     Context& context_;
     ReceiptStore& receipts_;
+    Downtime& downtime_;
     /// By fetch id.
     std::map<int, Mode> modes_;
     std::map<GamePlan, Bytes> samples_;

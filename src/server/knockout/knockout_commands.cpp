@@ -193,6 +193,8 @@ public:
         const std::string name = PlayerName(ReadField(request.data));
         // Any join answers an invitation to the match, whether it came from one or not.
         request.data.MB();
+        // A game whose time has run out may have decided the final.
+        desk_.SettleOverdue();
         const std::optional<Match> match = store_.Find(code);
         if (!match) {
             return RC::JOIN_MATCH_BAD;

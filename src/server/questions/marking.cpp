@@ -35,8 +35,9 @@ int Score(int correctCount, int questionCount, int milliseconds) {
                             ((questionCount + 1) * kMillisecondsToNoSpeed));
 }
 
-int ScoredMilliseconds(int ownMilliseconds, std::chrono::milliseconds sinceFetch) {
-    const std::int64_t earliest = (sinceFetch - kNetworkAllowance).count();
+int ScoredMilliseconds(int ownMilliseconds, std::chrono::milliseconds sinceFetch,
+                       std::chrono::milliseconds notRunning) {
+    const std::int64_t earliest = (sinceFetch - kNetworkAllowance - notRunning).count();
     if (ownMilliseconds >= earliest) {
         return ownMilliseconds;
     }

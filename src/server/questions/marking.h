@@ -24,8 +24,10 @@ inline constexpr std::chrono::milliseconds kNetworkAllowance{2'000};
 
 /// The time by which a game whose clock runs on the server is scored: the game's own, which its
 /// results show, unless that falls further behind the server's clock than the network explains;
-/// then the server's clock, less the allowance.
-int ScoredMilliseconds(int ownMilliseconds, std::chrono::milliseconds sinceFetch);
+/// then the server's clock, less the allowance. The allowance grows by the time since the fetch
+/// that the server was not running, since the game's clock ran on meanwhile, and its upload waited.
+int ScoredMilliseconds(int ownMilliseconds, std::chrono::milliseconds sinceFetch,
+                       std::chrono::milliseconds notRunning = {});
 
 /// All that must be kept of a game to mark it.
 class AnswerKey {
