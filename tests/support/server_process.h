@@ -24,6 +24,8 @@ struct ServerProcess {
     QtApplication application;
     ScratchFolder folder;
     QProcess process;
+    /// Given to every start, after the data folder.
+    QStringList options;
 };
 
 }  // namespace quorvex::test
