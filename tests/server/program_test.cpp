@@ -79,9 +79,12 @@ TEST_F(ServerProgram, EveryKeptAccountAndTemporaryPasswordHasOneMailThoughTheSer
             ASSERT_TRUE(client.Send(client.CommandEnvelope(
                 CID::UR_TEMP_PASSWORD, ElementWriter().MyString(email(round - 1, pupil)).Close())));
         }
-        // Once the first has been answered, the others are being hashed, committed and flushed.
+        // Once the first has been answered, the others are being hashed, committed and flushed,
+        // for about as long again: a slower build, a slower kill.
+        const auto sent = std::chrono::steady_clock::now();
         pupils.front()->Receive();
-        std::this_thread::sleep_for(std::chrono::microseconds(chance() % 100'000));
+        const auto firstAnswer = std::chrono::steady_clock::now() - sent;
+        std::this_thread::sleep_for(firstAnswer * static_cast<int>(chance() % 2000) / 1000);
         KillAndRestart(port);
         for (const auto& pupil : pupils) {
             pupil->Reconnect();
