@@ -24,8 +24,7 @@ struct Mail {
 inline constexpr int kMostMails = 2000;
 inline constexpr std::uintmax_t kMostMailBytes = 32 << 20;
 
-/// The server's stand-in for sending mail: each mail becomes a file in `outbox/` in the data
-/// folder.
+/// The server's stand-in for sending mail: each mail becomes a file in `outbox/`.
 ///
 /// A mail is recorded in the database by its command's own work, so that it is kept or undone with
 /// the change that it reports. Once that change is on the disk, the file is written under the name
