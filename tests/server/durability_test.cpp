@@ -347,13 +347,23 @@ TEST_F(DurableCore, AMailOutlivesAFailedFlushAndTheNextStartWritesItOnceItsChang
     // So that a power cut now leaves no mail of a change that the disk does not hold.
     const test::ScratchFolder afterCut;
     disk.CutPower(folder.Path(), afterCut.Path());
-    EXPECT_EQ(Database(DatabaseFile(afterCut.Path()))
-                  .Number("SELECT COUNT(*) FROM counts WHERE player = ?", {counter.id}),
-              1);
+    {
+        Database rebooted(DatabaseFile(afterCut.Path()));
+        EXPECT_EQ(rebooted.Number("SELECT COUNT(*) FROM counts WHERE player = ?", {counter.id}), 1);
+        EXPECT_EQ(rebooted.Number("SELECT COUNT(*) FROM mails"), 1) << "not yet forgotten";
+    }
 
+    // After that power cut, the next start writes the mail again, into the same file.
     core.reset();
+    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
+        std::filesystem::remove(folder.Path() / file);
+        if (std::filesystem::exists(afterCut.Path() / file)) {
+            std::filesystem::copy_file(afterCut.Path() / file, folder.Path() / file);
+        }
+    }
     Start();
-    EXPECT_THAT(test::MailFiles(folder.Path()), SizeIs(1)) << "written once";
+    EXPECT_THAT(test::MailFiles(folder.Path()), SizeIs(1)) << "written twice, and there once";
+    EXPECT_EQ(Data().Number("SELECT COUNT(*) FROM mails"), 0);
 }
 
 TEST_F(DurableCore, AMailThatCannotBeWrittenWaitsInTheOutboxsRoomAndGoesWithTheNext) {
