@@ -34,6 +34,7 @@ std::unique_ptr<Context> Open(const Settings& settings) {
             AddFeatures(*context);
         });
         context->Data().Flush();
+        ResumeFeatures(*context);
         return context;
     } catch (const std::system_error&) {
         throw;  // It names its file already.

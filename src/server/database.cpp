@@ -265,8 +265,9 @@ struct Database::Connection {
     std::map<std::string, SQLite::Statement, std::less<>> statements;
     std::filesystem::path logFile;
     int log = -1;
-    /// The count of changes when the log last went to the disk.
-    std::int64_t flushedChanges = 0;
+    /// The count of changes when the log last went to the disk. None has yet: what another process
+    /// left in the log, killed before its flush, may not be on the disk either.
+    std::int64_t flushedChanges = -1;
     /// The log's length after the last commit, in pages.
     int logPages = 0;
     /// Closed before `database`, so that closing that leaves the file as it always has.

@@ -1,6 +1,8 @@
 #include "server/features.h"
 
 #include "server/accounts/account_commands.h"
+#include "server/accounts/outbox.h"
+#include "server/context.h"
 #include "server/games/testing_commands.h"
 #include "server/knockout/knockout_commands.h"
 #include "server/levels/level_commands.h"
@@ -18,6 +20,10 @@ void AddFeatures(Context& context) {
     AddRegistrationCommands(context);
     AddAccountCommands(context);
     AddSupportCommands(context);
+}
+
+void ResumeFeatures(Context& context) {
+    context.Use<Outbox>().SendRecorded();
 }
 
 }  // namespace quorvex::server

@@ -2,6 +2,7 @@
 
 #include "protocol/command_ids.h"
 #include "protocol/envelope.h"
+#include "server/accounts/outbox.h"
 #include "server/context.h"
 #include "server/core.h"
 #include "server/key_store.h"
@@ -39,7 +40,7 @@ Reply Okay(int count) {
 /// for the disk are held until the test lets them run.
 class DurableCore : public testing::Test {
 protected:
-    enum Command { kCount = 9000, kCountLots };
+    enum Command { kCount = 9000, kCountLots, kCountMailed };
 
     DurableCore() { Start(); }
 
@@ -74,6 +75,11 @@ protected:
                     [count](Request& request) { return count(request, 1); });
         context.Add(kCountLots, Access::Player,
                     [count](Request& request) { return count(request, 1 << 20); });
+        context.Add(kCountMailed, Access::Player, [count, &context](Request& request) {
+            context.Use<Outbox>().Post(
+                {.kind = "count", .from = "a", .to = "b", .subject = "Counted", .body = "c"});
+            return count(request, 1);
+        });
         tables = context.Use<KeyStore>().Issue();
     }
 
@@ -104,9 +110,8 @@ protected:
                             const ReplyBody body =
                                 ReadReplyBody(Scramble(envelope.body, tables.privateTable)).value();
                             test::CommandReply command(commandId, envelope.status, body);
-                            reply.count = commandId == kCount || commandId == kCountLots
-                                              ? command.data.U8()
-                                              : command.returnCode;
+                            reply.count =
+                                commandId >= kCount ? command.data.U8() : command.returnCode;
                         }
                         replies[connection] = reply;
                         if (answered) {
@@ -353,19 +358,104 @@ TEST_F(DurableCore, MailIsWrittenOnceItsCommandIsOnTheDiskAndNeverIfItIsUndone) 
     EXPECT_THAT(mail[0].filename().string(), testing::MatchesRegex("[0-9-]+-support-1\\.eml"));
     EXPECT_THAT(test::ReadFile(mail[0]), HasSubstr("\nSubject: Support: a\n"));
 
-    // A mail that a crash left waiting is never sent, and gives its room back in time.
+    // What a write that a crash cut short left is cleared at the next start, once it is old.
     const auto outbox = folder.Path() / "outbox";
     test::WriteFile(outbox / ".crashed.eml", "x");
-    test::WriteFile(outbox / ".waiting.eml", "x");
+    test::WriteFile(outbox / ".writing.eml", "x");
     std::filesystem::last_write_time(
         outbox / ".crashed.eml",
         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    Send(writer, CID::SUPPORT_CREATE, 6,
-         ElementWriter().MyString("d").MyString("e").MyString_Large("f").Close());
-    EXPECT_EQ(replies[6], Okay(RC::OKAY));
+    while (!heldFlushes.empty()) {
+        FinishFlush();
+    }
+    core.reset();
+    Start();
     EXPECT_FALSE(std::filesystem::exists(outbox / ".crashed.eml"));
-    EXPECT_TRUE(std::filesystem::exists(outbox / ".waiting.eml"));
-    EXPECT_THAT(test::MailFiles(folder.Path()), SizeIs(2));
+    EXPECT_TRUE(std::filesystem::exists(outbox / ".writing.eml"));
+    EXPECT_THAT(test::MailFiles(folder.Path()), SizeIs(1)) << "and nothing is sent twice";
+}
+
+TEST_F(DurableCore, AMailOutlivesAFailedFlushAndTheNextStartWritesItOnceItsChangeIsOnTheDisk) {
+    const Player counter = NewPlayer();
+    Send(counter, kCountMailed, 1);
+    disk.FailNextSync();
+    FinishFlush();
+    EXPECT_EQ(replies[1], kError);
+    ASSERT_THAT(stops, SizeIs(1));
+    core.reset();
+    EXPECT_THAT(test::MailFiles(folder.Path()), IsEmpty());
+
+    // The start recovers the change, and then writes its mail.
+    Start();
+    const auto mail = test::MailFiles(folder.Path());
+    ASSERT_THAT(mail, SizeIs(1));
+    EXPECT_THAT(mail[0].filename().string(), testing::MatchesRegex("[0-9-]+-count-1\\.eml"));
+    EXPECT_THAT(test::ReadFile(mail[0]), HasSubstr("\nSubject: Counted\n"));
+    // So that a power cut now leaves no mail of a change that the disk does not hold.
+    const test::ScratchFolder afterCut;
+    disk.CutPower(folder.Path(), afterCut.Path());
+    {
+        Database rebooted(DatabaseFile(afterCut.Path()));
+        EXPECT_EQ(rebooted.Number("SELECT COUNT(*) FROM counts WHERE player = ?", {counter.id}), 1);
+        EXPECT_EQ(rebooted.Number("SELECT COUNT(*) FROM mails"), 1) << "not yet forgotten";
+    }
+
+    // After that power cut, the next start writes the mail again, into the same file.
+    core.reset();
+    for (const char* file : {"server.db", "server.db-wal", "server.db-shm"}) {
+        std::filesystem::remove(folder.Path() / file);
+        if (std::filesystem::exists(afterCut.Path() / file)) {
+            std::filesystem::copy_file(afterCut.Path() / file, folder.Path() / file);
+        }
+    }
+    Start();
+    EXPECT_THAT(test::MailFiles(folder.Path()), SizeIs(1)) << "written twice, and there once";
+    EXPECT_EQ(Data().Number("SELECT COUNT(*) FROM mails"), 0);
+}
+
+TEST_F(DurableCore, AMailThatCannotBeWrittenWaitsInTheOutboxsRoomAndGoesWithTheNext) {
+    const Player counter = NewPlayer();
+    const auto outbox = folder.Path() / "outbox";
+    std::filesystem::create_directory(outbox);
+    Send(counter, kCountMailed, 1);
+    // Once the change is on the disk, the mail finds its folder gone.
+    std::filesystem::remove(outbox);
+    test::WriteFile(outbox, "in the way");
+    FinishFlush();
+    EXPECT_EQ(replies[1], Okay(1)) << "the change is kept, and its mail with it";
+    EXPECT_THAT(test::ReadFile(folder.Path() / "server.log"),
+                HasSubstr("error server: cannot send the mail "));
+    std::filesystem::remove(outbox);
+
+    // It takes the outbox's last place while it waits.
+    std::filesystem::create_directory(outbox);
+    for (int file = 1; file < kMostMails; ++file) {
+        test::WriteFile(outbox / ("left-" + std::to_string(file)), "x");
+    }
+    const Bytes message = ElementWriter().MyString("a").MyString("b").MyString_Large("c").Close();
+    Send(counter, CID::SUPPORT_CREATE, 2, message);
+    EXPECT_EQ(replies[2], Okay(RC::REQUEST_LIMIT));
+    std::filesystem::remove(outbox / "left-1");
+    Send(counter, CID::SUPPORT_CREATE, 3, message);
+    while (!heldFlushes.empty()) {
+        FinishFlush();
+    }
+    EXPECT_EQ(replies[3], Okay(RC::OKAY));
+    const auto kinds = [this] {
+        std::vector<std::string> found;
+        for (const auto& file : test::MailFiles(folder.Path())) {
+            const std::string name = file.filename().string();
+            if (name.ends_with(".eml")) {
+                found.push_back(name.substr(16, name.rfind('-') - 16));
+            }
+        }
+        return found;
+    };
+    EXPECT_THAT(kinds(), ElementsAre("count", "support"));
+
+    core.reset();
+    Start();
+    EXPECT_THAT(kinds(), ElementsAre("count", "support")) << "written once";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <memory>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -9,6 +11,10 @@
 #include "protocol/command_ids.h"
 #include "protocol/element_writer.h"
 #include "support/game_client.h"
+#include "server/accounts/passwords.h"
+#include "server/context.h"
+#include "server/database.h"
+#include "support/account_requests.h"
 #include "support/loopback_server.h"
 #include "support/server_client.h"
 #include "support/server_process.h"
@@ -114,6 +120,100 @@ TEST_F(ServerProgram, AFlushThatFailsWhileAStopWaitsForItEndsTheProgramInFailure
     ASSERT_EQ(StartListening(port), port);
     client.Reconnect();
     EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
+}
+
+/// The value of one header of a mail file.
+std::string Header(const std::string& mail, const std::string& name) {
+    const std::size_t start = mail.find('\n' + name + ": ") + name.size() + 3;
+    return mail.substr(start, mail.find('\n', start) - start);
+}
+
+TEST_F(ServerProgram, EveryKeptAccountAndTemporaryPasswordHasOneMailThoughTheServerIsKilled) {
+    options = {"--developer"};
+    const std::uint16_t port = StartListening(0);
+    constexpr int kPupils = 8;
+    constexpr int kKills = 40;
+    std::vector<std::unique_ptr<test::ServerClient>> pupils;
+    for (int pupil = 0; pupil < kPupils; ++pupil) {
+        // Each of them a school, so that no limit of one address gets in the way.
+        pupils.push_back(std::make_unique<test::ServerClient>(
+            port, "127.0.0.1", "127.0.3." + std::to_string(pupil + 1)));
+        pupils.back()->Introduce();
+    }
+    const auto email = [](int round, int pupil) {
+        return "p" + std::to_string(round) + "-" + std::to_string(pupil) + "@school.example";
+    };
+    std::mt19937 chance(22);
+    for (int round = 0; round < kKills; ++round) {
+        for (int pupil = 0; pupil < kPupils; ++pupil) {
+            // A developer's server registers without a security code.
+            const test::Registration registration{
+                .email = email(round, pupil),
+                .retryId = {static_cast<std::uint8_t>(round), static_cast<std::uint8_t>(pupil), 0,
+                            0}};
+            test::ServerClient& client = *pupils[pupil];
+            ASSERT_TRUE(client.Send(client.CommandEnvelope(CID::UR_ADD, registration.Data())));
+            // For the account of the round before, if that was kept.
+            ASSERT_TRUE(client.Send(client.CommandEnvelope(
+                CID::UR_TEMP_PASSWORD, ElementWriter().MyString(email(round - 1, pupil)).Close())));
+        }
+        // Once the first has been answered, the others are being hashed, committed and flushed,
+        // for about as long again: a slower build, a slower kill.
+        const auto sent = std::chrono::steady_clock::now();
+        pupils.front()->Receive();
+        const auto firstAnswer = std::chrono::steady_clock::now() - sent;
+        std::this_thread::sleep_for(firstAnswer * static_cast<int>(chance() % 2000) / 1000);
+        KillAndRestart(port);
+        for (const auto& pupil : pupils) {
+            pupil->Reconnect();
+        }
+    }
+    kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished());
+
+    // Of each kind, the mails to each address, by their passwords.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> mails;
+    for (const auto& file : test::MailFiles(folder.Path())) {
+        const std::string mail = test::ReadFile(file);
+        const bool welcome = file.filename().string().find("-welcome-") != std::string::npos;
+        const std::string password =
+            welcome ? "" : mail.substr(mail.find("Temporary password: ") + 20, 10);
+        mails[{welcome ? "welcome" : "password", Header(mail, "To")}].push_back(password);
+    }
+    const auto mailsTo = [&mails](const std::string& kind, const std::string& address) {
+        return mails[{kind, address}];
+    };
+    server::Database database(server::DatabaseFile(folder.Path()));
+    const std::vector<server::Row> accounts =
+        database.All("SELECT email, temporary_hash FROM accounts");
+    std::vector<std::string> withoutTheirMail;
+    std::size_t temporaryPasswords = 0;
+    for (const server::Row& account : accounts) {
+        const std::string address = account.Text(0);
+        if (mailsTo("welcome", address).size() != 1) {
+            withoutTheirMail.push_back("welcome " + address);
+        }
+        const std::vector<std::string> mailed = mailsTo("password", address);
+        temporaryPasswords += account.IsNull(1) ? 0 : 1;
+        const bool mailedRight =
+            account.IsNull(1)
+                ? mailed.empty()
+                : mailed.size() == 1 && server::MatchPassword(mailed.front(), {account.Text(1)});
+        if (!mailedRight) {
+            withoutTheirMail.push_back("password " + address);
+        }
+    }
+    EXPECT_THAT(withoutTheirMail, testing::IsEmpty())
+        << "of " << accounts.size() << " accounts and " << temporaryPasswords
+        << " temporary passwords";
+    std::size_t mailCount = 0;
+    for (const auto& [kindAndAddress, passwords] : mails) {
+        mailCount += passwords.size();
+    }
+    EXPECT_EQ(mailCount, accounts.size() + temporaryPasswords)
+        << "no mail for a change that was not kept";
+    EXPECT_GT(accounts.size(), kKills) << "enough were kept to tell";
+    EXPECT_GT(temporaryPasswords, kKills / 4);
 }
 
 TEST_F(ServerProgram, SaysInOneLineWhyItCannotStart) {

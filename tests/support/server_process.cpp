@@ -10,7 +10,8 @@ ServerProcess::~ServerProcess() {
 }
 
 void ServerProcess::Start(QStringList arguments) {
-    arguments.prepend("--data-dir=" + QString::fromStdString(folder.Path()));
+    arguments =
+        QStringList{"--data-dir=" + QString::fromStdString(folder.Path())} + options + arguments;
     if (slowDisk) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LD_PRELOAD", QUORVEX_SLOW_DISK);

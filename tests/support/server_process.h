@@ -33,6 +33,8 @@ struct ServerProcess {
     /// Where the program's disk is told how to behave.
     ScratchFolder controls;
     QProcess process;
+    /// Given to every start, after the data folder.
+    QStringList options;
 };
 
 }  // namespace quorvex::test

@@ -47,7 +47,8 @@ public:
         : context_(context),
           accounts_(context.Use<AccountStore>()),
           players_(context.Use<PlayerStore>()),
-          guard_(context.Use<LoginGuard>()) {}
+          guard_(context.Use<LoginGuard>()),
+          outbox_(context.Use<Outbox>()) {}
 
     /// A refused try is answered without hashing, so that guessing costs other players nothing.
     int LogIn(Request& request) {
@@ -137,7 +138,7 @@ public:
                                  }
                                  const Account account = accounts_.FindByLogin(email).value();
                                  accounts_.SetTemporaryPassword(account.player, hash);
-                                 Post(context_, TemporaryPasswordMail(account.details, password));
+                                 outbox_.Post(TemporaryPasswordMail(account.details, password));
                                  return RC::OKAY;
                              });
     }
@@ -182,14 +183,15 @@ private:
         }
         const std::optional<Time>& sent = account->temporaryPasswordSent;
         const bool tooSoon = sent && context_.Now() - *sent < kBetweenTemporaryPasswords;
-        return tooSoon || !OutboxHasRoom(context_) ? RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON
-                                                   : RC::OKAY;
+        return tooSoon || !outbox_.HasRoom() ? RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON
+                                             : RC::OKAY;
     }
 
     Context& context_;
     AccountStore& accounts_;
     PlayerStore& players_;
     LoginGuard& guard_;
+    Outbox& outbox_;
     RequestLimit temporaryPasswordLimit_{kTemporaryPasswordsAnHour, std::chrono::hours(1)};
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace quorvex::server {
@@ -17,15 +20,45 @@ struct Mail {
 };
 
 /// The outbox holds at most this many files, or about this many bytes, until somebody empties it.
+/// The mails that wait to be written count too.
 inline constexpr int kMostMails = 2000;
 inline constexpr std::uintmax_t kMostMailBytes = 32 << 20;
 
-/// Whether the outbox has room for another mail.
-bool OutboxHasRoom(const Context& context);
+/// The server's stand-in for sending mail: each mail becomes a file in `outbox/`.
+///
+/// A mail is recorded in the database by its command's own work, so that it is kept or undone with
+/// the change that it reports. Once that change is on the disk, the file is written under the name
+/// that its record holds, the folder is synced, and only then is the record deleted. A record that
+/// a crash, a failed flush or a failed write leaves behind is written with the next mail, or at the
+/// next start: a second write of the same record finds its file there and does no harm.
+class Outbox {
+public:
+    explicit Outbox(Context& context);
 
-/// Stands in for sending mail: writes it as a new file into `outbox/` in the data folder. Throws if
-/// the file cannot be written, and if the outbox is full: ask `OutboxHasRoom` first. Only inside a
-/// command's work: the file appears once that work is on the disk, and never if it is undone.
-void Post(Context& context, const Mail& mail);
+    /// Whether the outbox has room for another mail.
+    bool HasRoom();
+
+    /// Only inside a command's work. Throws if the outbox is full (ask `HasRoom` first) or its
+    /// folder cannot be used: then the command fails, rather than promise a mail that cannot come.
+    void Post(const Mail& mail);
+
+    /// At start, before the first command: writes every mail that is still recorded.
+    void SendRecorded();
+
+    /// Seals the records, so that the database never holds what a mail says: a temporary password,
+    /// for one. It is kept beside the database, in `mail.key`.
+    using MailKey = std::array<std::uint8_t, 32>;
+
+private:
+    /// Read from its file, which is made the first time.
+    const MailKey& Key();
+    /// Writes the mails whose changes are known to be on the disk, and forgets their records.
+    void SendDue();
+
+    Context& context_;
+    std::optional<MailKey> key_;
+    /// The records whose changes are on the disk and whose files have not yet been written.
+    std::set<std::int64_t> due_;
+};
 
 }  // namespace quorvex::server

@@ -105,7 +105,8 @@ public:
         : context_(context),
           accounts_(context.Use<AccountStore>()),
           codes_(context.Use<SecurityCodeStore>()),
-          guard_(context.Use<LoginGuard>()) {}
+          guard_(context.Use<LoginGuard>()),
+          outbox_(context.Use<Outbox>()) {}
 
     int DrawSecurityCode(Request& request) {
         Require(request.data.U8() == TID::QX_NUMBER_IMAGE_48x70, "the 48 x 70 glyph set");
@@ -132,7 +133,7 @@ public:
             return RC::UR_ADD_EMAILLOGIN_ALREADY_EXISTS;
         }
         // Without room for the welcome mail that the game promises, the form shows the limit.
-        if (!OutboxHasRoom(context_) || !limit_.Allow(request.address, context_.Now())) {
+        if (!outbox_.HasRoom() || !limit_.Allow(request.address, context_.Now())) {
             return RC::REQUEST_LIMIT;
         }
         return request.Later([password = application.password] { return HashPassword(password); },
@@ -159,13 +160,13 @@ private:
         if (!accounts_.IsAvailable(application.details.email, request.player)) {
             return RC::UR_ADD_EMAILLOGIN_ALREADY_EXISTS;
         }
-        if (!OutboxHasRoom(context_)) {
+        if (!outbox_.HasRoom()) {
             return RC::REQUEST_LIMIT;
         }
         codes_.Remove(request.player);
         request.reply.Binary(accounts_.Add(request.player, application.details,
                                            application.preferences, hash, application.key));
-        Post(context_, WelcomeMail(application.details));
+        outbox_.Post(WelcomeMail(application.details));
         return RC::OKAY;
     }
 
@@ -193,6 +194,7 @@ private:
     AccountStore& accounts_;
     SecurityCodeStore& codes_;
     LoginGuard& guard_;
+    Outbox& outbox_;
     RequestLimit limit_{kRegistrationsAnHour, std::chrono::hours(1)};
 };
 

@@ -13,7 +13,8 @@ constexpr int kMessagesAnHour = 20;
 
 class SupportCommands {
 public:
-    explicit SupportCommands(Context& context) : context_(context) {}
+    explicit SupportCommands(Context& context)
+        : context_(context), outbox_(context.Use<Outbox>()) {}
 
     int Create(Request& request) {
         // One form sends the writer's name here, the other a subject.
@@ -21,20 +22,20 @@ public:
         const std::string email = request.data.MyString();
         const std::string message = request.data.MyString_Large();
         request.data.Finished();
-        if (!OutboxHasRoom(context_) || !limit_.Allow(request.address, context_.Now())) {
+        if (!outbox_.HasRoom() || !limit_.Allow(request.address, context_.Now())) {
             return RC::REQUEST_LIMIT;
         }
-        Post(context_, {.kind = "support",
-                        .from = email,
-                        .to = "Quorvex support",
-                        .subject = "Support: " + heading,
-                        .body = message});
-        request.changedData = true;
+        outbox_.Post({.kind = "support",
+                      .from = email,
+                      .to = "Quorvex support",
+                      .subject = "Support: " + heading,
+                      .body = message});
         return RC::OKAY;
     }
 
 private:
     Context& context_;
+    Outbox& outbox_;
     RequestLimit limit_{kMessagesAnHour, std::chrono::hours(1)};
 };
 
