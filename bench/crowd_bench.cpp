@@ -7,14 +7,20 @@
 // results. All the while it polls its match every 7 s, as the match screen does, and asks each
 // time for the whole state, as a first poll does. Every exchange is timed from the request's first
 // byte to the reply's last. Target: 99 % of the replies within 50 ms, and not one of them lost.
+// Beside them, the size of the server's database log is read from outside every 5 ms, from the
+// setup on: the largest must stay within its bound of 64 MB.
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <latch>
 #include <mutex>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -53,6 +59,8 @@ constexpr int kThirtyPlayers = 3;
 constexpr int kThreePractices = 1;
 /// What a poll sends for the names it holds when it holds none.
 constexpr int kNoNamesHeld = 99;
+/// How often the log's size is read.
+constexpr auto kLogReadInterval = 5ms;
 
 /// How the players begin their first games: each at its own moment, or all in the same instant,
 /// as if ten teachers said "go" together.
@@ -220,6 +228,31 @@ private:
     int polls_ = 0;
 };
 
+/// Reads the size of the server's log until it is stopped, and keeps the largest.
+class LogWatch {
+public:
+    explicit LogWatch(std::filesystem::path log)
+        : log_(std::move(log)), reader_([this](const std::stop_token& stop) { Read(stop); }) {}
+
+    double LargestMegabytes() const { return static_cast<double>(largest_.load()) / (1 << 20); }
+
+private:
+    void Read(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            std::error_code absent;
+            const std::uintmax_t size = std::filesystem::file_size(log_, absent);
+            if (!absent && size > largest_.load()) {
+                largest_.store(size);
+            }
+            std::this_thread::sleep_for(kLogReadInterval);
+        }
+    }
+
+    std::filesystem::path log_;
+    std::atomic<std::uintmax_t> largest_ = 0;
+    std::jthread reader_;
+};
+
 double Percentile(std::vector<double> values, int percentile) {
     if (values.empty()) {
         return 0;
@@ -262,6 +295,8 @@ void PlayersAtOnce(benchmark::State& state, Start start) {
         players.push_back(std::make_unique<Player>(port, number));
     }
     std::array<std::string, kClasses> matches;
+    // From the start, so that the setup's writes count too.
+    const LogWatch log(server.folder.Path() / "server.db-wal");
     const auto setUp = Clock::now();
     try {
         ForEveryPlayer(players, [](Player& player) { player.Register(); });
@@ -305,6 +340,7 @@ void PlayersAtOnce(benchmark::State& state, Start start) {
     state.counters["p50_ms"] = Percentile(tally.milliseconds, 50);
     state.counters["p99_ms"] = Percentile(tally.milliseconds, 99);
     state.counters["max_ms"] = Percentile(tally.milliseconds, 100);
+    state.counters["log_max_mb"] = log.LargestMegabytes();
 }
 BENCHMARK_CAPTURE(PlayersAtOnce, Spread, Start::Spread)
     ->Iterations(1)

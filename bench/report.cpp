@@ -139,17 +139,21 @@ std::optional<Verdict> Stopwatch(const Figures& figures, const std::string& size
                    *percent <= 3 && *elsewhere == 0};
 }
 
+/// The largest that the server's database log may grow.
+constexpr double kLogBoundMegabytes = 64;
+
 std::optional<Verdict> Crowd(const Figures& figures, const std::string& benchmark) {
     const auto p99 = figures.Get(benchmark, "p99_ms");
     const auto replies = figures.Get(benchmark, "replies");
     const auto lost = figures.Get(benchmark, "lost");
     const auto polls = figures.Get(benchmark, "polls");
-    if (!p99 || !replies || !lost || !polls) {
+    const auto log = figures.Get(benchmark, "log_max_mb");
+    if (!p99 || !replies || !lost || !polls || !log) {
         return std::nullopt;
     }
-    return Verdict{Format("p99 %.1f ms of %.0f replies (%.0f polls), %.0f lost", *p99, *replies,
-                          *polls, *lost),
-                   *p99 <= 50 && *lost == 0 && *polls > 0};
+    return Verdict{Format("p99 %.1f ms of %.0f replies (%.0f polls), %.0f lost, log %.1f MB", *p99,
+                          *replies, *polls, *lost, *log),
+                   *p99 <= 50 && *lost == 0 && *polls > 0 && *log <= kLogBoundMegabytes};
 }
 
 /// The 99th percentile of what a benchmark timed many times, in milliseconds. `counted` is the
@@ -219,11 +223,11 @@ std::vector<Measure> Measures() {
          },
          {"AutomaticGames"}},
         {"Local server, 300 players playing and polling",
-         "99 % of replies in 50 ms, none lost",
+         "99 % of replies in 50 ms, none lost, log within 64 MB",
          [](const Figures& figures) { return Crowd(figures, "PlayersAtOnce/Spread"); },
          {"PlayersAtOnce/Spread"}},
         {"The same, all 300 starting in one instant",
-         "99 % of replies in 50 ms, none lost",
+         "99 % of replies in 50 ms, none lost, log within 64 MB",
          [](const Figures& figures) { return Crowd(figures, "PlayersAtOnce/Together"); },
          {"PlayersAtOnce/Together"}},
         {"Thirty logins at once during a game",

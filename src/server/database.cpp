@@ -87,6 +87,18 @@ int OpenForSync(const std::filesystem::path& path) {
 /// How long the write-ahead log may grow, in pages, before it is copied into the file: SQLite's own
 /// measure, at which it would copy it at the end of a commit.
 constexpr int kLogPagesToCopy = 1000;
+/// The log's file is kept within 64 MB. Under a load that never pauses, the copies never catch up
+/// with the commits, and SQLite starts the log over only once it has been copied whole. So once it
+/// holds half of that, the next transaction waits until it has been copied and emptied; what a
+/// transaction adds then stays far within the other half.
+constexpr std::int64_t kLogBytesToEmpty = 32 << 20;
+/// What the log's file is cut back to when SQLite starts it over.
+constexpr std::int64_t kLogBytesKept = 4 << 20;
+/// How long the commits may pause before the log is emptied, so that it gives its room back once a
+/// load stops.
+constexpr std::chrono::seconds kQuietBeforeEmptying{1};
+/// How long emptying the log waits for another process's readers, or its writer.
+constexpr std::chrono::milliseconds kEmptyingPatience{100};
 
 /// Called by SQLite at the end of each commit in place of its own copying of the log.
 int NoteLogLength(void* pages, sqlite3*, const char*, int length) {
@@ -131,11 +143,12 @@ Bytes Row::Blob(std::size_t column) const {
 }
 
 /// Copies the write-ahead log into the database file, on a connection and a thread of its own, so
-/// that neither the commands nor the replies that wait for the disk ever wait for the copy.
+/// that neither the commands nor the replies that wait for the disk ever wait for the copy. Once
+/// the commits pause, it empties the log too, so that its file gives the room back.
 class LogCopier {
 public:
     /// Opens its connection at once, so that a flush never has to, whatever else holds files then.
-    explicit LogCopier(const std::filesystem::path& file) {
+    explicit LogCopier(const std::filesystem::path& file) : logFile_(file.string() + "-wal") {
         const int opened = sqlite3_open_v2(file.c_str(), &connection_,
                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
         if (opened != SQLITE_OK) {
@@ -170,6 +183,21 @@ public:
         wake_.notify_one();
     }
 
+    /// Copies the whole log into the file and empties it, on the calling thread, whose connection
+    /// `commands` must hold no transaction: its next one waits meanwhile. A copy under way on the
+    /// copier's own thread ends first, since SQLite lets only one run at a time.
+    void Empty(sqlite3* commands) {
+        const std::scoped_lock copying(copying_);
+        if (!MayCopy()) {
+            return;
+        }
+        sqlite3_busy_timeout(commands, static_cast<int>(kEmptyingPatience.count()));
+        const int result = sqlite3_wal_checkpoint_v2(commands, nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                     nullptr, nullptr);
+        sqlite3_busy_timeout(commands, static_cast<int>(kBusyLimit.count()));
+        Note(result);
+    }
+
     /// Throws if a copy has met a failing disk: what it wrote may not be there, and nothing may be
     /// called kept after that.
     void ThrowIfFailed() const {
@@ -179,44 +207,81 @@ public:
         }
     }
 
+    bool Failed() const {
+        const std::scoped_lock lock(mutex_);
+        return !failure_.empty();
+    }
+
+    /// After a failed flush: no copy starts from now on, since each would sync the disk again.
+    void Halt() {
+        const std::scoped_lock lock(mutex_);
+        halted_ = true;
+    }
+
 private:
+    /// A disk that has failed once is never asked to sync again.
+    bool MayCopy() const {
+        const std::scoped_lock lock(mutex_);
+        return !halted_ && failure_.empty();
+    }
+
     void CopyWhenAsked() {
         std::unique_lock lock(mutex_);
+        // Whether the log may still hold more than it keeps once it is emptied.
+        bool logIsLong = false;
         while (true) {
-            wake_.wait(lock, [this] { return asked_ || stopping_; });
+            const auto due = [this] { return asked_ || stopping_; };
+            const bool asked = logIsLong ? wake_.wait_for(lock, kQuietBeforeEmptying, due)
+                                         : (wake_.wait(lock, due), true);
             if (stopping_) {
                 return;
             }
             asked_ = false;
-            lock.unlock();
-            const std::string failure = Copy();
-            lock.lock();
-            if (!failure.empty()) {
-                failure_ = failure;
+            if (halted_ || !failure_.empty()) {
+                logIsLong = false;
+                continue;
             }
+            lock.unlock();
+            logIsLong = !Copy(asked ? SQLITE_CHECKPOINT_PASSIVE : SQLITE_CHECKPOINT_TRUNCATE);
+            lock.lock();
         }
     }
 
     /// Copies what it can without waiting for anybody: what readers still need, or what another
-    /// process copies just now, waits for the next time. A full disk is no failure, since the log
-    /// still holds everything.
-    std::string Copy() {
+    /// process copies just now, waits for the next time. A truncating copy empties the log once it
+    /// has copied it whole; it takes the write lock for that, so it is tried only while the commits
+    /// pause. True if the log's file is now no longer than SQLite keeps it.
+    bool Copy(int mode) {
+        const std::scoped_lock copying(copying_);
         // A connection learns that the file keeps a log when it reads it.
         int result = sqlite3_exec(connection_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
         if (result == SQLITE_OK) {
-            result = sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                               nullptr, nullptr);
+            result = sqlite3_wal_checkpoint_v2(connection_, nullptr, mode, nullptr, nullptr);
         }
-        return (result & 0xFF) == SQLITE_IOERR
-                   ? std::string("cannot copy the log into the database: ") + sqlite3_errstr(result)
-                   : std::string();
+        Note(result);
+        std::error_code absent;
+        const std::uintmax_t size = std::filesystem::file_size(logFile_, absent);
+        return absent || size <= static_cast<std::uintmax_t>(kLogBytesKept);
     }
 
+    /// A full disk is no failure, since the log still holds everything.
+    void Note(int result) {
+        if ((result & 0xFF) == SQLITE_IOERR) {
+            const std::scoped_lock lock(mutex_);
+            failure_ =
+                std::string("cannot copy the log into the database: ") + sqlite3_errstr(result);
+        }
+    }
+
+    std::filesystem::path logFile_;
     sqlite3* connection_ = nullptr;
+    /// Held while a copy runs, on either thread.
+    std::mutex copying_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool asked_ = false;
     bool stopping_ = false;
+    bool halted_ = false;
     std::string failure_;
     std::thread worker_;
 };
@@ -261,6 +326,17 @@ struct Database::Connection {
 
     std::int64_t Changes() { return sqlite3_total_changes64(database.getHandle()); }
 
+    /// Between transactions: once the log holds too much, waits until it has been copied into the
+    /// file and emptied.
+    void KeepLogWithinBound() {
+        if (static_cast<std::int64_t>(logPages) * (pageSize + kFrameHeader) >= kLogBytesToEmpty) {
+            copier->Empty(database.getHandle());
+            // Even if another process kept it from emptying the log, so as not to wait again at
+            // once: the next commit says how long the log is.
+            logPages = 0;
+        }
+    }
+
     SQLite::Database database;
     std::map<std::string, SQLite::Statement, std::less<>> statements;
     std::filesystem::path logFile;
@@ -270,6 +346,9 @@ struct Database::Connection {
     std::int64_t flushedChanges = -1;
     /// The log's length after the last commit, in pages.
     int logPages = 0;
+    /// What each page of the log takes beyond the page.
+    static constexpr std::int64_t kFrameHeader = 24;
+    std::int64_t pageSize = 4096;
     /// Closed before `database`, so that closing that leaves the file as it always has.
     std::shared_ptr<LogCopier> copier;
 };
@@ -286,6 +365,9 @@ Database::Database(const std::filesystem::path& file) {
     // Commits wait for the disk in `Flush`, together.
     connection_->database.exec(
         "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
+    // When SQLite starts the log over, its file is cut back.
+    Run("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept));
+    connection_->pageSize = Number("PRAGMA page_size");
 }
 
 Database::~Database() = default;
@@ -329,6 +411,7 @@ bool Database::Transact(const std::function<void()>& work) {
 
 void Database::TransactWork(const std::function<void()>& work) {
     if (group_ != Group::Open) {
+        connection_->KeepLogWithinBound();
         // Taking the write lock first keeps another process from changing what the work has read.
         Run("BEGIN IMMEDIATE");
         if (group_ == Group::Asked) {
@@ -438,6 +521,10 @@ void Database::PendingFlush::Wait() const {
     if (log < 0) {
         return;
     }
+    // Nor is a disk that failed a copy ever asked to sync again.
+    if (copier) {
+        copier->ThrowIfFailed();
+    }
     if (const int error = fileSync.load()(log); error != 0) {
         throw std::system_error(error, std::generic_category(), "cannot flush the database's log");
     }
@@ -451,7 +538,7 @@ void Database::PendingFlush::Wait() const {
 
 bool Database::HasUnflushed() const {
     return connection_->Changes() != connection_->flushedChanges ||
-           (!hooks_.empty() && hooks_.front().commit != 0);
+           (!hooks_.empty() && hooks_.front().commit != 0) || connection_->copier->Failed();
 }
 
 Database::PendingFlush Database::PrepareFlush() {
@@ -466,12 +553,13 @@ Database::PendingFlush Database::PrepareFlush() {
         }
         return flush;
     }
-    if (flush.changes == connection_->flushedChanges) {
+    // A copy that failed fails the next wait, even with nothing new to wait for.
+    if (flush.changes == connection_->flushedChanges && !connection_->copier->Failed()) {
         return flush;
     }
     flush.log = connection_->Log();
     flush.copier = connection_->copier;
-    flush.copyLog = std::exchange(connection_->logPages, 0) >= kLogPagesToCopy;
+    flush.copyLog = logIsLong;
     return flush;
 }
 
@@ -496,6 +584,7 @@ void Database::Flush() {
 }
 
 void Database::KeepLogForRecovery() {
+    connection_->copier->Halt();
     sqlite3_db_config(connection_->database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1,
                       nullptr);
 }

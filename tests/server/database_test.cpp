@@ -1,12 +1,24 @@
 #include "server/database.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "protocol/command_ids.h"
+#include "protocol/element_writer.h"
+#include "server/terminal_commands.h"
 #include "support/fragile_disk.h"
 #include "support/scratch_folder.h"
+#include "support/server_client.h"
+#include "support/server_process.h"
 
 namespace quorvex::test {
 namespace {
@@ -123,6 +135,40 @@ TEST(DatabaseOnAFragileDisk, ALongLogIsCopiedIntoTheFileByAFlushAndNeverByACommi
     EXPECT_EQ(data.Number("SELECT COUNT(*) FROM notes"), 201);
 }
 
+TEST(DatabaseOnAFragileDisk, ALogThatHoldsTooMuchIsEmptiedBeforeTheNextTransaction) {
+    // And once emptying it has met a failed sync, the next wait fails without syncing again.
+    for (const bool syncFails : {false, true}) {
+        test::FragileDisk disk;
+        const ScratchFolder folder;
+        Database data(folder.Path() / "server.db");
+        data.Run("CREATE TABLE notes (text TEXT NOT NULL, bulk BLOB)");
+        const auto logSize = [&folder] {
+            return std::filesystem::file_size(folder.Path() / "server.db-wal");
+        };
+        const int syncsBefore = disk.Syncs();
+        if (syncFails) {
+            disk.FailNextSync();
+        }
+        // 40 MB, with no flush to copy any of it.
+        std::uintmax_t largest = 0;
+        for (int note = 0; note < 1000; ++note) {
+            data.Transact(
+                [&] { data.Run("INSERT INTO notes VALUES ('bulk', randomblob(40000))"); });
+            largest = std::max(largest, logSize());
+        }
+        if (syncFails) {
+            EXPECT_THROW(data.PrepareFlush().Wait(), std::runtime_error);
+            EXPECT_EQ(disk.Syncs(), syncsBefore) << "a sync after the failed one";
+        } else {
+            EXPECT_LE(largest, 33U << 20) << "half the bound, and a note more";
+            EXPECT_GE(disk.Syncs(), syncsBefore + 2) << "the log and the file it was copied into";
+            data.Flush();
+            Database reopened(folder.Path() / "server.db");
+            EXPECT_EQ(reopened.Number("SELECT COUNT(*) FROM notes"), 1000);
+        }
+    }
+}
+
 TEST(DatabaseOnAFullDisk, AGroupThatFailsUndoesAllOfItsWorkAndTellsIt) {
     // The disk fills up while a work spills its cache, which makes SQLite abandon the group's
     // transaction, or as the group commits.
@@ -167,6 +213,73 @@ TEST(DatabaseOnAFullDisk, AGroupThatFailsUndoesAllOfItsWorkAndTellsIt) {
                     : std::vector<std::string>{"grouped"};
         EXPECT_EQ(undone, undoneWork);
     }
+}
+
+/// Reads the size of a file every millisecond, from outside the program that writes it.
+class SizeWatch {
+public:
+    explicit SizeWatch(std::filesystem::path file)
+        : file_(std::move(file)), reader_([this](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  largest_.store(std::max(largest_.load(), Size()));
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          }) {}
+
+    std::uintmax_t Size() const {
+        std::error_code absent;
+        const std::uintmax_t size = std::filesystem::file_size(file_, absent);
+        return absent ? 0 : size;
+    }
+    std::uintmax_t Largest() const { return largest_.load(); }
+
+private:
+    std::filesystem::path file_;
+    std::atomic<std::uintmax_t> largest_ = 0;
+    std::jthread reader_;
+};
+
+TEST(DatabaseLogOfTheServerProgram, StaysWithinItsBoundUnderAFloodAndShrinksOnceTheFloodStops) {
+    constexpr std::uintmax_t kBound = 64U << 20;
+    constexpr std::uintmax_t kFewMegabytes = 4U << 20;
+    constexpr int kAddresses = 10;
+    constexpr int kAtOnce = 50;
+    ServerProcess server;
+    const std::uint16_t port = server.StartListening(0);
+    const SizeWatch log(server.folder.Path() / "server.db-wal");
+
+    // Every temporary identity that each address may have, as fast as the server gives them.
+    std::atomic<int> refused = 0;
+    {
+        std::vector<std::jthread> addresses;
+        for (int address = 0; address < kAddresses; ++address) {
+            addresses.emplace_back([&, address] {
+                ServerClient client(port, "127.0.0.1", "127.0.0." + std::to_string(30 + address));
+                client.Introduce();
+                const Bytes request =
+                    client.CommandEnvelope(CID::UT_ADD, ElementWriter().U8(10).U8(0).U8(0).Close());
+                for (int added = 1; added < server::kTemporaryIdentitiesAnHour;) {
+                    const int batch = std::min(kAtOnce, server::kTemporaryIdentitiesAnHour - added);
+                    for (int sent = 0; sent < batch; ++sent) {
+                        client.Send(request);
+                    }
+                    for (int received = 0; received < batch; ++received, ++added) {
+                        refused += client.ReceiveReplyTo(CID::UT_ADD).Okay() ? 0 : 1;
+                    }
+                }
+            });
+        }
+    }
+    const auto stopped = std::chrono::steady_clock::now();
+    EXPECT_EQ(refused, 0);
+    EXPECT_LE(log.Largest(), kBound);
+    EXPECT_GT(log.Largest(), 16U << 20) << "too small a flood to reach the bound";
+
+    while (log.Size() > kFewMegabytes &&
+           std::chrono::steady_clock::now() < stopped + std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LE(log.Size(), kFewMegabytes) << "five seconds after the flood";
 }
 
 }  // namespace

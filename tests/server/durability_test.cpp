@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "protocol/command_ids.h"
@@ -286,6 +289,30 @@ TEST_F(DurableCore, AFailedFlushWhoseEndWasNeverHeardIsLoggedAndNeverFollowedByA
     EXPECT_EQ(disk.Syncs(), syncs) << "a second flush could succeed without what the first lost";
     EXPECT_THAT(test::ReadFile(folder.Path() / "server.log"),
                 HasSubstr("error server: cannot flush the database's log"));
+}
+
+TEST_F(DurableCore, AFailedFlushStopsTheCopyingOfTheLogToo) {
+    // A log long enough to be copied, and emptied once the commits pause.
+    for (std::uint64_t connection = 1; connection <= 5; ++connection) {
+        Send(NewPlayer(), kCountLots, connection);
+    }
+    const int syncsBefore = disk.Syncs();
+    FinishFlush();
+    FinishFlush();
+    ASSERT_EQ(replies[5], Okay(1));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (disk.Syncs() < syncsBefore + 4 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_GE(disk.Syncs(), syncsBefore + 4) << "two flushes, and the copy's two syncs";
+
+    Send(NewPlayer(), kCount, 6);
+    disk.FailNextSync();
+    FinishFlush();
+    ASSERT_THAT(stops, SizeIs(1));
+    const int syncs = disk.Syncs();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(disk.Syncs(), syncs) << "the log was copied after the failed flush";
 }
 
 /// Whether the disk fills up as the group commits, or while one of its commands spills its cache.
