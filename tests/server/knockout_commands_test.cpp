@@ -781,6 +781,30 @@ TEST_F(KnockoutCommandsTest, ARoundsGameThatIsNotUploadedInTimeIsTheLowestResult
     EXPECT_EQ(StandingOf(players.at(2), code).status, G::DBM_STATUS_PLAYING);
 }
 
+TEST_F(KnockoutCommandsTest, AFetchAfterTheGamesTimeIsRefusedWhicheverCommandSettledIt) {
+    enum class Settler { TheFetch, TheMatchPage, AnotherPlayersUpload };
+    const std::pair<Settler, const char*> settlers[] = {
+        {Settler::TheFetch, "the fetch itself"},
+        {Settler::TheMatchPage, "the match page"},
+        {Settler::AnotherPlayersUpload, "another player's upload"},
+    };
+    for (const auto& [settler, what] : settlers) {
+        const std::string code = Gather(0, 3);
+        GameClient ann(server, players.at(0));
+        const ServedGame game = ann.Start(kKnockoutGames, GameRequest(code, false));
+        GameClient bo(server, players.at(1));
+        const ServedGame practice = bo.Start(kKnockoutGames, GameRequest(code, true));
+        server.Advance(server::GameDesk::kTimeToUpload + 1ms);
+        if (settler == Settler::TheMatchPage) {
+            State(players.at(2), code);
+        } else if (settler == Settler::AnotherPlayersUpload) {
+            ASSERT_EQ(bo.Upload(practice).returnCode, RC::OKAY);
+        }
+        EXPECT_EQ(ann.SendFetch(game).returnCode, RC::GQ_RETRY_ILLEGAL) << "settled by " << what;
+        EXPECT_EQ(StandingOf(players.at(0), code).status, G::DBM_STATUS_WAITING);
+    }
+}
+
 TEST_F(KnockoutCommandsTest, TheMatchReplyCarriesOnlyWhatTheCallerLacks) {
     const std::string code = Gather(1, 4);
     Play(players.at(0), code, 3);
