@@ -10,11 +10,11 @@
 
 #include "protocol/command_ids.h"
 #include "protocol/element_writer.h"
-#include "support/game_client.h"
 #include "server/accounts/passwords.h"
 #include "server/context.h"
 #include "server/database.h"
 #include "support/account_requests.h"
+#include "support/game_client.h"
 #include "support/loopback_server.h"
 #include "support/server_client.h"
 #include "support/server_process.h"

@@ -70,6 +70,7 @@ constexpr const char* kStartClock =
     "UPDATE open_games SET clock_started = ? WHERE player = ? AND game_id = ?";
 /// Player, game id.
 constexpr const char* kCloseGame = "DELETE FROM open_games WHERE player = ? AND game_id = ?";
+constexpr const char* kLastClockStarted = "SELECT MAX(clock_started) FROM open_games";
 
 // A try whose time ran out leaves a trace in `overdue_games` once it is settled and closed, so that
 // a fetch of it is told from one of a game that was never handed out, whichever command settled it.
@@ -154,6 +155,11 @@ GameDesk::GameDesk(Context& context)
             PRIMARY KEY (player, game_id)
         ) WITHOUT ROWID;
         CREATE INDEX overdue_games_by_age ON overdue_games (settled))"});
+    // A game fetched before a restart may still be in play.
+    if (const std::optional<Row> last = context_.Data().First(kLastClockStarted);
+        last && !last->IsNull(0)) {
+        downtime_.NoteUntil(last->When(0) + kTimeToUpload);
+    }
 }
 
 void GameDesk::AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTryBegun) {
@@ -285,6 +291,7 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
             context_.Data().Run(kStartClock, {context_.Now(), game->player, game->ticket.id});
             const Time due = context_.Now() + kTimeToUpload;
             nextDue_ = std::min(nextDue_.value_or(due), due);
+            downtime_.NoteUntil(due);
             if (const TryHandler onTryBegun = modes_.at(route.fetchId).onTryBegun) {
                 ElementReader note = StrictReader(game->note);
                 onTryBegun(note);
