@@ -10,6 +10,7 @@
 #include <sodium.h>
 
 #include "protocol/envelope.h"
+#include "server/downtime.h"
 #include "server/exchanges.h"
 #include "server/features.h"
 #include "server/framing.h"
@@ -97,11 +98,30 @@ Core::~Core() {
     if (!failure_.empty()) {
         return;  // The next start recovers what the log holds.
     }
+    Database& data = context_->Data();
     try {
-        context_->Data().EndGroup();
-        context_->Data().Flush();
+        data.EndGroup();
+        try {
+            // The time of a game in play grows by what follows, and by nothing before.
+            data.Transact([this] { context_->Use<Downtime>().NoteRunning(); });
+        } catch (const std::exception& error) {
+            context_->Log().Error(std::string("cannot note the stop: ") + error.what());
+        }
+        data.Flush();
     } catch (const std::exception& error) {
         context_->Log().Error(std::string("cannot keep the last changes: ") + error.what());
+    }
+}
+
+void Core::NoteRunning() {
+    Downtime& downtime = context_->Use<Downtime>();
+    if (!failure_.empty() || inFlight_ || !open_.empty() || !downtime.IsNoteDue()) {
+        return;
+    }
+    try {
+        context_->Data().TransactUnawaited([&downtime] { downtime.NoteRunning(); });
+    } catch (const std::exception& error) {
+        context_->Log().Error(std::string("cannot note that the server runs: ") + error.what());
     }
 }
 

@@ -43,7 +43,8 @@ public:
     /// not keep waiting commits at once.
     explicit Core(const Settings& settings, Offload offload = RunAtOnce,
                   Offload diskOffload = RunAtOnce, Later later = {});
-    /// Keeps what the last commands did, though their replies are lost; unless it has stopped.
+    /// Keeps what the last commands did, though their replies are lost, and notes the moment of the
+    /// stop; unless it has stopped already.
     ~Core();
 
     /// `stopped` hears, once, that a flush of the disk failed. From then on every request gets an
@@ -52,6 +53,11 @@ public:
     /// For a stop: flushes what the commands so far have done, and calls `drained` once the disk
     /// holds it and its replies are sent, or once a flush has failed.
     void Drain(std::function<void()> drained);
+
+    /// Notes that the server runs, while a game's clock depends on it and no commit is under way,
+    /// whose commands note it themselves: call it about every `Downtime::kNoteInterval`. No reply
+    /// waits for the disk because of it.
+    void NoteRunning();
 
     /// Answers the first request in `received`, and returns the number of bytes used: 0 while the
     /// request is incomplete. Otherwise `done` is called once, perhaps before this returns.

@@ -409,6 +409,15 @@ bool Database::Transact(const std::function<void()>& work) {
     return connection_->Changes() != changesBefore;
 }
 
+void Database::TransactUnawaited(const std::function<void()>& work) {
+    if (group_ != Group::None || HasUnflushed()) {
+        return;
+    }
+    Transact(work);
+    // A kill keeps it in the log all the same; only a power cut before the next flush loses it.
+    connection_->flushedChanges = connection_->Changes();
+}
+
 void Database::TransactWork(const std::function<void()>& work) {
     if (group_ != Group::Open) {
         connection_->KeepLogWithinBound();

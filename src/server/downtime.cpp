@@ -1,5 +1,7 @@
 #include "server/downtime.h"
 
+#include <algorithm>
+
 #include "server/context.h"
 
 namespace quorvex::server {
@@ -8,10 +10,11 @@ namespace {
 /// Far longer than any game's time: an older stop can no longer matter.
 constexpr std::chrono::days kStopsRemembered{1};
 
-constexpr const char* kLastCommit = "SELECT time FROM last_commit";
+// The table of the notes is named after what they were first: the last commit of a command.
+constexpr const char* kLastNote = "SELECT time FROM last_commit";
 /// When.
-constexpr const char* kNoteCommit = "REPLACE INTO last_commit VALUES (0, ?)";
-/// The last commit before the stop, the start.
+constexpr const char* kNote = "REPLACE INTO last_commit VALUES (0, ?)";
+/// The last note before the stop, the start.
 constexpr const char* kAddStop = "INSERT INTO stops VALUES (?, ?)";
 /// The oldest start that is remembered.
 constexpr const char* kForgetOldStops = "DELETE FROM stops WHERE started < ?";
@@ -31,14 +34,14 @@ Downtime::Downtime(Context& context) : context_(context) {
             started INTEGER NOT NULL
         );)"});
     const Time now = context_.Now();
-    if (const std::optional<Row> last = data.First(kLastCommit); last && last->When(0) < now) {
+    if (const std::optional<Row> last = data.First(kLastNote); last && last->When(0) < now) {
         data.Run(kAddStop, {last->When(0), now});
     }
     data.Run(kForgetOldStops, {now - kStopsRemembered});
     for (const Row& row : data.All(kSelectStops)) {
         stops_.push_back({row.When(0), row.When(1)});
     }
-    data.Run(kNoteCommit, {now});
+    data.Run(kNote, {now});
     lastNoted_ = now;
 }
 
@@ -48,8 +51,18 @@ void Downtime::NoteRunning() {
     if (now == lastNoted_) {
         return;
     }
-    context_.Data().Run(kNoteCommit, {now});
+    context_.Data().Run(kNote, {now});
     lastNoted_ = now;
+}
+
+void Downtime::NoteUntil(Time until) {
+    notesNeededUntil_ = std::max(notesNeededUntil_, until);
+}
+
+bool Downtime::IsNoteDue() const {
+    const Time now = context_.Now();
+    // Half the interval, so that a timer that fires a little early does not skip a note.
+    return now < notesNeededUntil_ && now - lastNoted_ >= kNoteInterval / 2;
 }
 
 std::chrono::milliseconds Downtime::Since(Time since) const {

@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include "server/downtime.h"
+
 namespace quorvex::server {
 
 namespace {
@@ -36,6 +38,8 @@ Listener::Listener(const Settings& settings, ListenSettings listenSettings)
     QObject::connect(&socket_, &QTcpServer::newConnection, &socket_, [this] { Accept(); });
     QObject::connect(&idleTimer_, &QTimer::timeout, &socket_, [this] { CloseIdle(); });
     idleTimer_.start(listenSettings_.idleLimit / 8);
+    QObject::connect(&runningTimer_, &QTimer::timeout, &socket_, [this] { core_.NoteRunning(); });
+    runningTimer_.start(Downtime::kNoteInterval);
 }
 
 Listener::~Listener() {
@@ -64,6 +68,7 @@ void Listener::Drain(std::function<void()> drained) {
         [this, drained = std::move(drained)] {
             socket_.close();
             idleTimer_.stop();
+            runningTimer_.stop();
             drained_ = drained;
             const QObjectList children = socket_.children();
             for (QObject* child : children) {

@@ -46,6 +46,8 @@ private:
     /// The parent of every connection.
     QTcpServer socket_;
     QTimer idleTimer_;
+    /// Has the core note that the server runs, while the clock of a game depends on it.
+    QTimer runningTimer_;
     QThreadPool workers_;
     QThreadPool diskWorker_;
     std::list<QPointer<Connection>> connections_;

@@ -4,6 +4,7 @@
 
 #include "protocol/command_ids.h"
 #include "protocol/envelope.h"
+#include "server/downtime.h"
 #include "server/key_store.h"
 #include "server/request_limit.h"
 #include "support/direct_server.h"
@@ -148,6 +149,28 @@ TEST_F(ServerCore, DeletionAsksTheFeaturesFirstAndThenTakesTheirRows) {
 
 TEST_F(ServerCore, ATemporaryIdentityIsRefusedWhereAnAccountIsNeeded) {
     EXPECT_EQ(server.Call(player, kRead).returnCode, RC::BAD);
+}
+
+TEST_F(ServerCore, NotesThatItRunsOnlyWhileAGamesClockRunsAndMakesNoReplyWaitForIt) {
+    Database& data = server.Context().Data();
+    // The fixture's own table.
+    data.Flush();
+    const auto lastNote = [&data] { return data.Number("SELECT time FROM last_commit"); };
+    const std::int64_t noted = lastNote();
+    const auto written = [&data] { return data.Number("SELECT total_changes()"); };
+    const std::int64_t writtenBefore = written();
+    server.Advance(5s);
+    server.Core().NoteRunning();
+    EXPECT_EQ(written(), writtenBefore) << "idle, with no game in play";
+
+    server.Context().Use<Downtime>().NoteUntil(server.Context().Now() + 3s);
+    for (int second = 1; second <= 4; ++second) {
+        server.Advance(1s);
+        server.Core().NoteRunning();
+        // Until the game's time is over.
+        EXPECT_EQ(lastNote(), noted + 5'000 + 1'000 * std::min(second, 2)) << second;
+        EXPECT_FALSE(data.HasUnflushed()) << "a reply would wait for the disk";
+    }
 }
 
 TEST(ServerStore, KeepsItsFilesPrivate) {

@@ -696,17 +696,37 @@ TEST_F(KnockoutCommandsTest, AServerThatWasNotRunningCostsARoundsGameNoSpeed) {
     constexpr int kAllowance = server::kNetworkAllowance.count();
     struct Case {
         const char* what;
-        /// Between the fetch and the last commit before the stop, then while stopped, then
-        /// before the upload.
+        /// Between the fetch and the stop, then while stopped, then before the upload.
         std::vector<std::chrono::milliseconds> runningThenStopped;
+        /// Whether the server ran idle before each stop, rather than ending with a commit.
+        bool idle;
         int shown;
         int scored;
     };
     const Case cases[] = {
-        {"finished while the server was stopped", {9s, 20s, 2s}, 10'000, 10'000},
-        {"a quick claim across a restart", {9s, 20s, 2s}, 5'000, 31'000 - 20'000 - kAllowance},
-        {"across two restarts", {5s, 10s, 5s, 10s, 2s}, 10'000, 10'000},
-        {"a quick claim across two", {5s, 10s, 5s, 10s, 2s}, 1'000, 32'000 - 20'000 - kAllowance},
+        {"finished while the server was stopped", {9s, 20s, 2s}, false, 10'000, 10'000},
+        {"a quick claim across a restart",
+         {9s, 20s, 2s},
+         false,
+         5'000,
+         31'000 - 20'000 - kAllowance},
+        {"across two restarts", {5s, 10s, 5s, 10s, 2s}, false, 10'000, 10'000},
+        {"a quick claim across two",
+         {5s, 10s, 5s, 10s, 2s},
+         false,
+         1'000,
+         32'000 - 20'000 - kAllowance},
+        {"finished while stopped, after an idle spell", {30s, 20s, 2s}, true, 31'000, 31'000},
+        {"a quick claim across a minute idle and a second stopped",
+         {60s, 1s, 2s},
+         true,
+         5'000,
+         63'000 - 1'000 - kAllowance},
+        {"a quick claim across two idle spells",
+         {20s, 10s, 20s, 10s, 2s},
+         true,
+         5'000,
+         62'000 - 20'000 - kAllowance},
     };
     for (const Case& game : cases) {
         const std::string code = Gather(0, 3);
@@ -715,8 +735,11 @@ TEST_F(KnockoutCommandsTest, AServerThatWasNotRunningCostsARoundsGameNoSpeed) {
         const auto& steps = game.runningThenStopped;
         for (std::size_t step = 0; step + 1 < steps.size(); step += 2) {
             server.Advance(steps.at(step));
-            // Another player's practice is the last commit before the stop.
-            GameClient(server, players.at(1)).Create(kKnockoutGames, GameRequest(code, true));
+            if (!game.idle) {
+                // Another player's practice just before the stop.
+                GameClient(server, players.at(1)).Create(kKnockoutGames, GameRequest(code, true));
+            }
+            // A clean stop, which notes its moment.
             server.Restart(steps.at(step + 1));
         }
         server.Advance(steps.back());
@@ -779,6 +802,30 @@ TEST_F(KnockoutCommandsTest, ARoundsGameThatIsNotUploadedInTimeIsTheLowestResult
     EXPECT_EQ(StandingOf(players.at(3), code).status, G::DBM_STATUS_OUT);
     EXPECT_EQ(StandingOf(players.at(0), code), (Standing{0, G::DBM_STATUS_PLAYING, 1, 0, 0, 3}));
     EXPECT_EQ(StandingOf(players.at(2), code).status, G::DBM_STATUS_PLAYING);
+}
+
+TEST_F(KnockoutCommandsTest, AFetchAfterTheGamesTimeIsRefusedWhicheverCommandSettledIt) {
+    enum class Settler { TheFetch, TheMatchPage, AnotherPlayersUpload };
+    const std::pair<Settler, const char*> settlers[] = {
+        {Settler::TheFetch, "the fetch itself"},
+        {Settler::TheMatchPage, "the match page"},
+        {Settler::AnotherPlayersUpload, "another player's upload"},
+    };
+    for (const auto& [settler, what] : settlers) {
+        const std::string code = Gather(0, 3);
+        GameClient ann(server, players.at(0));
+        const ServedGame game = ann.Start(kKnockoutGames, GameRequest(code, false));
+        GameClient bo(server, players.at(1));
+        const ServedGame practice = bo.Start(kKnockoutGames, GameRequest(code, true));
+        server.Advance(server::GameDesk::kTimeToUpload + 1ms);
+        if (settler == Settler::TheMatchPage) {
+            State(players.at(2), code);
+        } else if (settler == Settler::AnotherPlayersUpload) {
+            ASSERT_EQ(bo.Upload(practice).returnCode, RC::OKAY);
+        }
+        EXPECT_EQ(ann.SendFetch(game).returnCode, RC::GQ_RETRY_ILLEGAL) << "settled by " << what;
+        EXPECT_EQ(StandingOf(players.at(0), code).status, G::DBM_STATUS_WAITING);
+    }
 }
 
 TEST_F(KnockoutCommandsTest, TheMatchReplyCarriesOnlyWhatTheCallerLacks) {
@@ -1156,6 +1203,26 @@ TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasDownIsScoredByIt
     const UploadResult result = games.Upload(game, 5, 500);
     ASSERT_EQ(result.returnCode, RC::OKAY);
     EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500));
+}
+
+TEST_F(KnockoutProgramTest, AnIdleSpellBeforeAKillCountsAsTimeThatTheServerRan) {
+    const std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    ElementReader created =
+        ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
+    created.MB();
+    GameClient games(*ann);
+    const ServedGame game = games.Start(kKnockoutGames, GameRequest(created.MyString(), false));
+    // Nothing happens for six seconds; then the server dies, and is back at once.
+    std::this_thread::sleep_for(6s);
+    KillAndRestart(port);
+    ann->Reconnect();
+
+    // A claim of half a second: the server ran for all but about the last second before the kill.
+    const UploadResult result = games.Upload(game, 5, 500);
+    ASSERT_EQ(result.returnCode, RC::OKAY);
+    constexpr int kLeastScored = 6'000 - 2'000 - server::kNetworkAllowance.count();
+    EXPECT_LE(result.score, server::Score(result.correctCount, game.questionCount, kLeastScored));
 }
 
 }  // namespace

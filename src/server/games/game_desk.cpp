@@ -70,6 +70,17 @@ constexpr const char* kStartClock =
     "UPDATE open_games SET clock_started = ? WHERE player = ? AND game_id = ?";
 /// Player, game id.
 constexpr const char* kCloseGame = "DELETE FROM open_games WHERE player = ? AND game_id = ?";
+constexpr const char* kLastClockStarted = "SELECT MAX(clock_started) FROM open_games";
+
+// A try whose time ran out leaves a trace in `overdue_games` once it is settled and closed, so that
+// a fetch of it is told from one of a game that was never handed out, whichever command settled it.
+
+/// Player, game id, when.
+constexpr const char* kAddOverdue = "REPLACE INTO overdue_games VALUES (?, ?, ?)";
+/// Player, game id.
+constexpr const char* kFindOverdue = "SELECT 1 FROM overdue_games WHERE player = ? AND game_id = ?";
+/// The oldest time of settling that is remembered.
+constexpr const char* kForgetOverdue = "DELETE FROM overdue_games WHERE settled < ?";
 
 // A game whose clock runs never makes room for another: it would come back as a fresh one.
 
@@ -135,7 +146,20 @@ GameDesk::GameDesk(Context& context)
             answer_key BLOB NOT NULL,
             question_block BLOB NOT NULL,
             PRIMARY KEY (player, game_id)
-        ) WITHOUT ROWID;)"});
+        ) WITHOUT ROWID;)",
+                                           R"(
+        CREATE TABLE overdue_games (
+            player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+            game_id BLOB NOT NULL,
+            settled INTEGER NOT NULL,
+            PRIMARY KEY (player, game_id)
+        ) WITHOUT ROWID;
+        CREATE INDEX overdue_games_by_age ON overdue_games (settled))"});
+    // A game fetched before a restart may still be in play.
+    if (const std::optional<Row> last = context_.Data().First(kLastClockStarted);
+        last && !last->IsNull(0)) {
+        downtime_.NoteUntil(last->When(0) + kTimeToUpload);
+    }
 }
 
 void GameDesk::AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTryBegun) {
@@ -226,6 +250,7 @@ void GameDesk::SettleOverdue() {
                       .milliseconds = static_cast<int>(kTimeToUpload.count()),
                       .score = 0});
         Close(game);
+        context_.Data().Run(kAddOverdue, {game.player, game.ticket.id, now});
     }
 }
 
@@ -244,12 +269,14 @@ GameDesk::Ticket GameDesk::ReadTicket(Request& request) {
 }
 
 int GameDesk::Fetch(GameRoute route, Request& request) {
-    // Looked for before the overdue games are settled and closed, so that a try whose time has
-    // run out is still told from a game that was never handed out.
-    const std::optional<OpenGame> game = Find(ReadTicket(request), request.player, route);
+    const Ticket ticket = ReadTicket(request);
     SettleOverdue();
+    const std::optional<OpenGame> game = Find(ticket, request.player, route);
     if (!game) {
-        return RC::GQ_CHUNK_MISMATCH;
+        // A try whose time has run out is over, whether this command or an earlier one closed it.
+        const bool overdue =
+            context_.Data().First(kFindOverdue, {request.player, ticket.id}).has_value();
+        return overdue ? RC::GQ_RETRY_ILLEGAL : RC::GQ_CHUNK_MISMATCH;
     }
     if (game->once) {
         // The player's one try: asked for again, on this device or another, the game keeps its
@@ -264,6 +291,7 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
             context_.Data().Run(kStartClock, {context_.Now(), game->player, game->ticket.id});
             const Time due = context_.Now() + kTimeToUpload;
             nextDue_ = std::min(nextDue_.value_or(due), due);
+            downtime_.NoteUntil(due);
             if (const TryHandler onTryBegun = modes_.at(route.fetchId).onTryBegun) {
                 ElementReader note = StrictReader(game->note);
                 onTryBegun(note);
@@ -362,6 +390,7 @@ void GameDesk::MakeRoomFor(PlayerId player) {
     nextSweep_ = context_.Now() + kSweepInterval;
     createdSinceSweep_ = 0;
     data.Run(kEvictExpired, {NotExpired()});
+    data.Run(kForgetOverdue, {NotExpired()});
     const std::int64_t excess = data.Number(kCountEvictable) - kMostGames;
     if (excess > 0) {
         data.Run(kEvictOldest, {excess});
