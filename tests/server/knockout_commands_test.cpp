@@ -804,28 +804,49 @@ TEST_F(KnockoutCommandsTest, ARoundsGameThatIsNotUploadedInTimeIsTheLowestResult
     EXPECT_EQ(StandingOf(players.at(2), code).status, G::DBM_STATUS_PLAYING);
 }
 
-TEST_F(KnockoutCommandsTest, AFetchAfterTheGamesTimeIsRefusedWhicheverCommandSettledIt) {
-    enum class Settler { TheFetch, TheMatchPage, AnotherPlayersUpload };
-    const std::pair<Settler, const char*> settlers[] = {
-        {Settler::TheFetch, "the fetch itself"},
-        {Settler::TheMatchPage, "the match page"},
-        {Settler::AnotherPlayersUpload, "another player's upload"},
+TEST_F(KnockoutCommandsTest, AFetchOfARoundsGameThatIsOverIsRefusedWhicheverCommandClosedIt) {
+    enum class Closer { TheUpload, TheFetch, TheMatchPage, AnotherPlayersUpload };
+    const std::pair<Closer, const char*> closers[] = {
+        {Closer::TheUpload, "its upload"},
+        {Closer::TheFetch, "the fetch itself, after the game's time"},
+        {Closer::TheMatchPage, "the match page, after the game's time"},
+        {Closer::AnotherPlayersUpload, "another player's upload, after the game's time"},
     };
-    for (const auto& [settler, what] : settlers) {
+    auto& logins = server.Context().Use<server::PlayerStore>();
+    for (const auto& [closer, what] : closers) {
         const std::string code = Gather(0, 3);
         GameClient ann(server, players.at(0));
+        GameClient elsewhere(server, logins.AddLogin(logins.Find(players.at(0)).value().id));
         const ServedGame game = ann.Start(kKnockoutGames, GameRequest(code, false));
         GameClient bo(server, players.at(1));
         const ServedGame practice = bo.Start(kKnockoutGames, GameRequest(code, true));
-        server.Advance(server::GameDesk::kTimeToUpload + 1ms);
-        if (settler == Settler::TheMatchPage) {
-            State(players.at(2), code);
-        } else if (settler == Settler::AnotherPlayersUpload) {
-            ASSERT_EQ(bo.Upload(practice).returnCode, RC::OKAY);
+        if (closer == Closer::TheUpload) {
+            ASSERT_EQ(ann.Upload(game).returnCode, RC::OKAY);
+        } else {
+            server.Advance(server::GameDesk::kTimeToUpload + 1ms);
         }
-        EXPECT_EQ(ann.SendFetch(game).returnCode, RC::GQ_RETRY_ILLEGAL) << "settled by " << what;
+        if (closer == Closer::TheMatchPage) {
+            State(players.at(2), code);
+        } else if (closer == Closer::AnotherPlayersUpload) {
+            ASSERT_EQ(bo.Upload(practice).returnCode, RC::OKAY);
+            // A practice is no try: once uploaded, it is as unknown as a game never handed out.
+            EXPECT_EQ(bo.SendFetch(practice).returnCode, RC::GQ_CHUNK_MISMATCH);
+        }
+        for (GameClient* device : {&ann, &elsewhere}) {
+            EXPECT_EQ(device->SendFetch(game).returnCode, RC::GQ_RETRY_ILLEGAL)
+                << "closed by " << what;
+        }
         EXPECT_EQ(StandingOf(players.at(0), code).status, G::DBM_STATUS_WAITING);
     }
+    // What tells a closed try from an unknown game lasts as long as an abandoned game would.
+    auto traces = [&] {
+        return server.Context().Data().Number("SELECT COUNT(*) FROM closed_tries");
+    };
+    EXPECT_EQ(traces(), std::ssize(closers));
+    server.Advance(12h + 1min);
+    const std::string code = Gather(0, 3);
+    GameClient(server, players.at(1)).Create(kKnockoutGames, GameRequest(code, true));
+    EXPECT_EQ(traces(), 0);
 }
 
 TEST_F(KnockoutCommandsTest, TheMatchReplyCarriesOnlyWhatTheCallerLacks) {

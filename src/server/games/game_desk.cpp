@@ -72,15 +72,17 @@ constexpr const char* kStartClock =
 constexpr const char* kCloseGame = "DELETE FROM open_games WHERE player = ? AND game_id = ?";
 constexpr const char* kLastClockStarted = "SELECT MAX(clock_started) FROM open_games";
 
-// A try whose time ran out leaves a trace in `overdue_games` once it is settled and closed, so that
-// a fetch of it is told from one of a game that was never handed out, whichever command settled it.
+// A player's one try leaves a trace in `closed_tries` when its game is closed, by its upload or
+// once its time has run out, so that a fetch of it is told from one of a game that was never handed
+// out, whichever command closed it.
 
 /// Player, game id, when.
-constexpr const char* kAddOverdue = "REPLACE INTO overdue_games VALUES (?, ?, ?)";
+constexpr const char* kAddClosedTry = "REPLACE INTO closed_tries VALUES (?, ?, ?)";
 /// Player, game id.
-constexpr const char* kFindOverdue = "SELECT 1 FROM overdue_games WHERE player = ? AND game_id = ?";
-/// The oldest time of settling that is remembered.
-constexpr const char* kForgetOverdue = "DELETE FROM overdue_games WHERE settled < ?";
+constexpr const char* kFindClosedTry =
+    "SELECT 1 FROM closed_tries WHERE player = ? AND game_id = ?";
+/// The oldest time of closing that is remembered.
+constexpr const char* kForgetClosedTries = "DELETE FROM closed_tries WHERE closed < ?";
 
 // A game whose clock runs never makes room for another: it would come back as a fresh one.
 
@@ -148,13 +150,13 @@ GameDesk::GameDesk(Context& context)
             PRIMARY KEY (player, game_id)
         ) WITHOUT ROWID;)",
                                            R"(
-        CREATE TABLE overdue_games (
+        CREATE TABLE closed_tries (
             player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
             game_id BLOB NOT NULL,
-            settled INTEGER NOT NULL,
+            closed INTEGER NOT NULL,
             PRIMARY KEY (player, game_id)
         ) WITHOUT ROWID;
-        CREATE INDEX overdue_games_by_age ON overdue_games (settled))"});
+        CREATE INDEX closed_tries_by_age ON closed_tries (closed))"});
     // A game fetched before a restart may still be in play.
     if (const std::optional<Row> last = context_.Data().First(kLastClockStarted);
         last && !last->IsNull(0)) {
@@ -250,7 +252,6 @@ void GameDesk::SettleOverdue() {
                       .milliseconds = static_cast<int>(kTimeToUpload.count()),
                       .score = 0});
         Close(game);
-        context_.Data().Run(kAddOverdue, {game.player, game.ticket.id, now});
     }
 }
 
@@ -273,10 +274,11 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
     SettleOverdue();
     const std::optional<OpenGame> game = Find(ticket, request.player, route);
     if (!game) {
-        // A try whose time has run out is over, whether this command or an earlier one closed it.
-        const bool overdue =
-            context_.Data().First(kFindOverdue, {request.player, ticket.id}).has_value();
-        return overdue ? RC::GQ_RETRY_ILLEGAL : RC::GQ_CHUNK_MISMATCH;
+        // A try that was uploaded, or whose time has run out, is over, whether this command or an
+        // earlier one closed it.
+        const bool over =
+            context_.Data().First(kFindClosedTry, {request.player, ticket.id}).has_value();
+        return over ? RC::GQ_RETRY_ILLEGAL : RC::GQ_CHUNK_MISMATCH;
     }
     if (game->once) {
         // The player's one try: asked for again, on this device or another, the game keeps its
@@ -390,7 +392,7 @@ void GameDesk::MakeRoomFor(PlayerId player) {
     nextSweep_ = context_.Now() + kSweepInterval;
     createdSinceSweep_ = 0;
     data.Run(kEvictExpired, {NotExpired()});
-    data.Run(kForgetOverdue, {NotExpired()});
+    data.Run(kForgetClosedTries, {NotExpired()});
     const std::int64_t excess = data.Number(kCountEvictable) - kMostGames;
     if (excess > 0) {
         data.Run(kEvictOldest, {excess});
@@ -399,6 +401,9 @@ void GameDesk::MakeRoomFor(PlayerId player) {
 
 void GameDesk::Close(const OpenGame& game) {
     context_.Data().Run(kCloseGame, {game.player, game.ticket.id});
+    if (game.once) {
+        context_.Data().Run(kAddClosedTry, {game.player, game.ticket.id, context_.Now()});
+    }
 }
 
 int GameDesk::Record(const OpenGame& game, const GameResult& result) {

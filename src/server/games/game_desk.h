@@ -135,6 +135,8 @@ private:
     /// one plan share it, and it is made once rather than at every game handed out.
     const Bytes& SampleFor(const GamePlan& plan, Dice& dice);
     void MakeRoomFor(PlayerId player);
+    /// Ends the game, in the transaction of the command that closes it. A game of `once` leaves a
+    /// trace, so that its fetch is refused from then on.
     void Close(const OpenGame& game);
     int Record(const OpenGame& game, const GameResult& result);
 
