@@ -35,7 +35,8 @@ protected:
     bool CheckOrientation(Site site);
     /// Whether the row holds the questions while question `n` is asked.
     bool HoldsQuestions(Row row, int n);
-    /// Shows the first `count` tiles of the row, and takes the others out of the layout.
+    /// Shows the first `count` tiles of the row, and takes the others out of the layout, without
+    /// the layouts that they kept.
     void UseSlots(Row row, int count);
     /// Loads element `e` of what the row holds for question `n` into the row's slot `slot`.
     void LoadTile(Row row, int slot, int n, int e, bool showEquals = false);

@@ -60,6 +60,14 @@ void ElementView::HideAll() {
     }
 }
 
+void ElementView::DropLayouts() {
+    HideAll();
+    for (const KeptLayout& kept : layouts_) {
+        Remove(*kept.layout);
+    }
+    layouts_.clear();
+}
+
 ElementLayout* ElementView::GetAndShow(int typeCode) {
     const ElementType* type = FindElementType(types_, typeCode);
     if (type == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ class ElementView : public ui::Box {
 public:
     /// The most layouts that one side keeps, the one on view included.
     static constexpr std::size_t kKeptLayouts = 2;
+
+    /// Destroys the layouts that it keeps, and shows nothing until the next load.
+    void DropLayouts();
 
 protected:
     /// The name and the point are those under which a load that goes wrong is logged.

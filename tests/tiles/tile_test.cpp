@@ -317,6 +317,15 @@ TEST_F(Tile, KeepsTheLayoutsOfTheLastTypesThatItShowedAndNoMore) {
     // The first type was given up, and comes back whole.
     EXPECT_EQ(ShowQuestion(kQuestions.front().chunk), kQuestions.front().text);
     EXPECT_EQ(LayoutCount(tile), ElementView::kKeptLayouts);
+
+    // A board gives up those of the tiles that a game leaves unused.
+    tile.LoadAll(&product, &result);
+    EXPECT_EQ(SettledText(), "7 x 8 = 5?");
+    tile.DropLayouts();
+    EXPECT_EQ(LayoutCount(tile), 0U);
+    EXPECT_EQ(TileText(tile), "");
+    tile.LoadAll(&product, &result);
+    EXPECT_EQ(SettledText(), "7 x 8 = 5?");
 }
 
 TEST_F(Tile, ALayoutIsBuiltOnceAndLoadedInTheWarmUpWithoutItsDigits) {
