@@ -34,8 +34,12 @@ constexpr int kReadEvery = 50;
 constexpr int kReadsPerFigure = 10;
 /// What the stopwatch shows at the end of each game.
 constexpr int kGameMilliseconds = 20'000;
-constexpr std::array kTrainings{"Times Tables", "Addition", "Random #1", "Random #2"};
-constexpr std::array kTracks{"Levels #1", "Levels #2", "Levels #3", "Levels #4"};
+/// Every training and every track, which between them hold every kind of question.
+constexpr std::array kTrainings{"Times Tables", "Addition",       "Random #1", "Random #2",
+                                "Subtraction",  "Multiplication", "Random #3", "Random #4"};
+constexpr std::array kTracks{"Levels #1", "Levels #2",  "Levels #3",  "Levels #4",
+                             "Levels #5", "Levels #6",  "Levels #7",  "Levels #8",
+                             "Levels #9", "Levels #10", "Levels #11", "Levels #12"};
 
 double ResidentMegabytes() {
     std::ifstream figures("/proc/self/statm");
@@ -44,13 +48,26 @@ double ResidentMegabytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+/// Turns the list's pages until it shows the caption: back to the first page, then forward. The
+/// list opens on the page it was left on, and keeps to it at either end.
+void TurnTo(Journey& game, const std::string& caption) {
+    for (const char* button : {"Previous page", "Next page"}) {
+        for (int turn = 0; turn < 3 && !game.Shows(caption); ++turn) {
+            game.Tap(button);
+        }
+    }
+}
+
 /// A training game and a level game in turn, every tenth with a look at the right answers.
 /// False if the game did not come back to the screen it was started from.
 bool PlayOneGame(Journey& game, int number) {
     const bool training = number % 2 == 0;
-    const std::size_t which = static_cast<std::size_t>(number / 2) % kTrainings.size();
+    const auto turn = static_cast<std::size_t>(number / 2);
+    const std::string name =
+        training ? kTrainings.at(turn % kTrainings.size()) : kTracks.at(turn % kTracks.size());
     OpenMode(game, training ? Mode::Training : Mode::Levels);
-    game.Tap(training ? kTrainings.at(which) : kTracks.at(which));
+    TurnTo(game, name);
+    game.Tap(name);
     game.Tap(training ? "Start" : "Play");
     PlayToResults(game, {.rightCount = number % 11, .milliseconds = kGameMilliseconds});
     if (number % 10 == 0) {
