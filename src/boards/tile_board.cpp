@@ -51,6 +51,14 @@ void TileBoard::Stopped() {
     unsettled_ = 0;
 }
 
+void TileBoard::NewGame() {
+    for (const Row row : {Row::Top, Row::Bottom}) {
+        for (QX_GQ_Element* tile : Tiles(row)) {
+            tile->DropLayouts();
+        }
+    }
+}
+
 void TileBoard::cbUC() {
     if (--unsettled_ == 0 && Running()) {
         TilesSettled();

@@ -29,6 +29,9 @@ protected:
     /// Every tile loaded so far has its final size.
     virtual void TilesSettled() = 0;
     void Stopped() override;
+    /// Every tile gives up its layouts: a game builds those it needs in its warm-up pass, so that
+    /// what the tiles hold is never more than the latest game showed.
+    void NewGame() override;
 
     void OnClick(Row row, const std::function<void(int slot)>& handler);
     /// Reports any orientation but the two as unhandled, and then returns false.
