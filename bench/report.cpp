@@ -170,6 +170,20 @@ std::optional<Verdict> Percentile(const Figures& figures, const std::string& ben
                    *p99 <= limit};
 }
 
+/// The game's resident memory after 500 automatic games against that after `from`.
+std::optional<Verdict> Growth(const Figures& figures, int from, double limit) {
+    const std::string counter = "after_" + std::to_string(from) + "_mb";
+    const auto early = figures.Get("AutomaticGames", counter);
+    const auto late = figures.Get("AutomaticGames", "after_500_mb");
+    if (!early || !late) {
+        return std::nullopt;
+    }
+    const double growth = 100 * (*late - *early) / *early;
+    return Verdict{
+        Format("%.1f MB after %d, %.1f MB after 500: %+.1f %%", *early, from, *late, growth),
+        growth <= limit && growth >= -limit};
+}
+
 std::vector<Measure> Measures() {
     return {
         {"Launch to Home (median of 21)",
@@ -208,19 +222,13 @@ std::vector<Measure> Measures() {
          "30 ms",
          [](const Figures& figures) { return Percentile(figures, "All resizes", "resizes", 30); },
          {"All resizes"}},
-        {"Memory after 500 automatic games",
+        {"Memory after 500 games in a real window",
          "within 5 % of that after 50",
-         [](const Figures& figures) -> std::optional<Verdict> {
-             const auto early = figures.Get("AutomaticGames", "after_50_mb");
-             const auto late = figures.Get("AutomaticGames", "after_500_mb");
-             if (!early || !late) {
-                 return std::nullopt;
-             }
-             const double growth = 100 * (*late - *early) / *early;
-             return Verdict{
-                 Format("%.1f MB after 50, %.1f MB after 500: %+.1f %%", *early, *late, growth),
-                 growth <= 5 && growth >= -5};
-         },
+         [](const Figures& figures) { return Growth(figures, 50, 5); },
+         {"AutomaticGames"}},
+        {"The same, from 250 to 500 games",
+         "within 1 %",
+         [](const Figures& figures) { return Growth(figures, 250, 1); },
          {"AutomaticGames"}},
         {"Local server, 300 players playing and polling",
          "99 % of replies in 50 ms, none lost, log within 64 MB",

@@ -21,7 +21,9 @@ void Board::Setup(BoardSetup setup) {
     g_nQuestionNumber_FakeStart = 0;
     questionPending_ = true;
     SetVisible(false);
-    if (!WarmingUp()) {
+    if (WarmingUp()) {
+        NewGame();
+    } else {
         cNI_Digits::Clear();
     }
 }

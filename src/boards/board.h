@@ -66,6 +66,9 @@ protected:
 
     /// Lets a board drop what it keeps for one run.
     virtual void Stopped() {}
+    /// Lets a board give up what it kept from the games before, while it is hidden before the
+    /// warm-up pass of the next.
+    virtual void NewGame() {}
     /// Answers by itself, for the developer simulation.
     virtual void cbSimulation() = 0;
 

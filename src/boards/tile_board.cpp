@@ -51,6 +51,14 @@ void TileBoard::Stopped() {
     unsettled_ = 0;
 }
 
+void TileBoard::NewGame() {
+    for (const Row row : {Row::Top, Row::Bottom}) {
+        for (QX_GQ_Element* tile : Tiles(row)) {
+            tile->DropLayouts();
+        }
+    }
+}
+
 void TileBoard::cbUC() {
     if (--unsettled_ == 0 && Running()) {
         TilesSettled();
@@ -73,7 +81,12 @@ bool TileBoard::HoldsQuestions(Row row, int n) {
 void TileBoard::UseSlots(Row row, int count) {
     int slot = 0;
     for (QX_GQ_Element* tile : Tiles(row)) {
-        cVisible::Set(tile, slot++ < count);
+        const bool used = slot++ < count;
+        cVisible::Set(tile, used);
+        // A slot that few games reach would otherwise keep what they showed for good.
+        if (!used) {
+            tile->DropLayouts();
+        }
     }
 }
 

@@ -29,13 +29,17 @@ protected:
     /// Every tile loaded so far has its final size.
     virtual void TilesSettled() = 0;
     void Stopped() override;
+    /// Every tile gives up its layouts: a game builds those it needs in its warm-up pass, so that
+    /// what the tiles hold is never more than the latest game showed.
+    void NewGame() override;
 
     void OnClick(Row row, const std::function<void(int slot)>& handler);
     /// Reports any orientation but the two as unhandled, and then returns false.
     bool CheckOrientation(Site site);
     /// Whether the row holds the questions while question `n` is asked.
     bool HoldsQuestions(Row row, int n);
-    /// Shows the first `count` tiles of the row, and takes the others out of the layout.
+    /// Shows the first `count` tiles of the row, and takes the others out of the layout, without
+    /// the layouts that they kept.
     void UseSlots(Row row, int count);
     /// Loads element `e` of what the row holds for question `n` into the row's slot `slot`.
     void LoadTile(Row row, int slot, int n, int e, bool showEquals = false);

@@ -1,5 +1,6 @@
 #include "tiles/element_views.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -59,16 +60,33 @@ void ElementView::HideAll() {
     }
 }
 
+void ElementView::DropLayouts() {
+    HideAll();
+    for (const KeptLayout& kept : layouts_) {
+        Remove(*kept.layout);
+    }
+    layouts_.clear();
+}
+
 ElementLayout* ElementView::GetAndShow(int typeCode) {
     const ElementType* type = FindElementType(types_, typeCode);
     if (type == nullptr) {
         cF::UN(CN, "GetAndShow", 10, typeCode);
         return nullptr;
     }
-    ElementLayout*& layout = layouts_[typeCode];
-    if (layout == nullptr) {
+    ElementLayout* layout = nullptr;
+    if (const auto kept = std::ranges::find(layouts_, typeCode, &KeptLayout::typeCode);
+        kept != layouts_.end()) {
+        layout = kept->layout;
+        layouts_.erase(kept);
+    } else {
+        if (layouts_.size() == kKeptLayouts) {
+            Remove(*layouts_.back().layout);
+            layouts_.pop_back();
+        }
         Add(Make<ElementLayout>(*type, fractionLook_).Keep(layout));
     }
+    layouts_.insert(layouts_.begin(), {typeCode, layout});
     cVisible::Show(layout);
     return layout;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "game/element.h"
 #include "game/element_decoder.h"
@@ -15,8 +16,16 @@ class ElementLayout;
 struct FractionLook;
 
 /// One side of a tile: it shows an element in the layout of its type, which it builds when the type
-/// first occurs and then reuses.
+/// first occurs and then reuses. It keeps the layouts of the few types that it showed last: over
+/// many games a tile meets every type, and keeping them all would cost more with every game.
 class ElementView : public ui::Box {
+public:
+    /// The most layouts that one side keeps, the one on view included.
+    static constexpr std::size_t kKeptLayouts = 2;
+
+    /// Destroys the layouts that it keeps, and shows nothing until the next load.
+    void DropLayouts();
+
 protected:
     /// The name and the point are those under which a load that goes wrong is logged.
     ElementView(std::span<const ElementType> types, const FractionLook& fractionLook,
@@ -27,13 +36,19 @@ protected:
     void HideAll();
 
 private:
+    struct KeptLayout {
+        int typeCode;
+        ElementLayout* layout;
+    };
+
     ElementLayout* GetAndShow(int typeCode);
 
     std::span<const ElementType> types_;
     const FractionLook& fractionLook_;
     std::string_view CN;
     int caughtPoint_;
-    std::map<int, ElementLayout*> layouts_;
+    /// The type shown last comes first.
+    std::vector<KeptLayout> layouts_;
 };
 
 /// The question side of a tile.

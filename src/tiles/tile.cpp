@@ -111,6 +111,15 @@ void QX_GQ_Element::Load(const Question* question, const Answer* answer, const A
     UC_Start();
 }
 
+void QX_GQ_Element::DropLayouts() {
+    for (ui::Component* part :
+         {static_cast<ui::Component*>(question_), hEqualsSign, hAnswer, hError}) {
+        cVisible::Hide(part);
+    }
+    question_->DropLayouts();
+    answer_->DropLayouts();
+}
+
 void QX_GQ_Element::UC_Start() {
     cUC::Double_SingleCB(*this, settles_.Bind([this] { UC(); }));
 }

@@ -37,6 +37,8 @@ public:
                                      const Answer* fillIn);
     /// Shows "True" for 1 and "False" for anything else.
     void SetTrueOrFalse(int n);
+    /// Shows nothing, and gives up the layouts that its sides keep for the types they showed.
+    void DropLayouts();
 
     void SetSelected();
     void ClearSelected();

@@ -4,6 +4,7 @@
 
 #include "protocol/type_ids.h"
 #include "tiles/element_layout.h"
+#include "tiles/element_views.h"
 #include "tiles/tile_fixture.h"
 
 namespace quorvex {
@@ -290,6 +291,41 @@ TEST_F(Tile, AFractionLineFollowsTheWiderOfItsNumbers) {
         }
         EXPECT_NEAR(line.StageArea().Centre().y, tile.StageArea().Centre().y, 0.01);
     }
+}
+
+/// Every layout in the component, on view or not.
+std::size_t LayoutCount(const ui::Component& component) {
+    std::size_t count = dynamic_cast<const ElementLayout*>(&component) != nullptr ? 1 : 0;
+    for (const ui::Component* child : component.Children()) {
+        count += LayoutCount(*child);
+    }
+    return count;
+}
+
+TEST_F(Tile, KeepsTheLayoutsOfTheLastTypesThatItShowedAndNoMore) {
+    std::vector<const ElementLayout*> built;
+    for (const Sample& sample : kQuestions) {
+        EXPECT_EQ(ShowQuestion(sample.chunk), sample.text);
+        built.push_back(ShownParts<ElementLayout>(tile).at(0));
+    }
+    EXPECT_EQ(LayoutCount(tile), ElementView::kKeptLayouts);
+
+    // The type before the last is still kept, and draws what it is given again.
+    const std::size_t earlier = kQuestions.size() - 2;
+    EXPECT_EQ(ShowQuestion(kQuestions.at(earlier).chunk), kQuestions.at(earlier).text);
+    EXPECT_EQ(ShownParts<ElementLayout>(tile).at(0), built.at(earlier));
+    // The first type was given up, and comes back whole.
+    EXPECT_EQ(ShowQuestion(kQuestions.front().chunk), kQuestions.front().text);
+    EXPECT_EQ(LayoutCount(tile), ElementView::kKeptLayouts);
+
+    // A board gives up those of the tiles that a game leaves unused.
+    tile.LoadAll(&product, &result);
+    EXPECT_EQ(SettledText(), "7 x 8 = 5?");
+    tile.DropLayouts();
+    EXPECT_EQ(LayoutCount(tile), 0U);
+    EXPECT_EQ(TileText(tile), "");
+    tile.LoadAll(&product, &result);
+    EXPECT_EQ(SettledText(), "7 x 8 = 5?");
 }
 
 TEST_F(Tile, ALayoutIsBuiltOnceAndLoadedInTheWarmUpWithoutItsDigits) {

@@ -4,20 +4,30 @@
 
 namespace quorvex::platform {
 
-QImage DrawnPicture::Render(QSize pixels) const {
+QImage PaintedImage(QSize pixels, const std::function<void(QPainter&)>& paint) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    const Size natural = NaturalSize();
     if (image.isNull()) {
         return image;
     }
     image.fill(Qt::transparent);
-    if (natural.width > 0 && natural.height > 0) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(pixels.width() / natural.width, pixels.height() / natural.height);
-        Draw(painter);
+    {
+        QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                      image.format());
+        QPainter painter(&canvas);
+        paint(painter);
     }
     return image;
+}
+
+QImage DrawnPicture::Render(QSize pixels) const {
+    const Size natural = NaturalSize();
+    return PaintedImage(pixels, [&](QPainter& painter) {
+        if (natural.width > 0 && natural.height > 0) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(pixels.width() / natural.width, pixels.height() / natural.height);
+            Draw(painter);
+        }
+    });
 }
 
 }  // namespace quorvex::platform

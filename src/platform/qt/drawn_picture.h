@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/qt/qt_picture.h"
@@ -18,5 +19,11 @@ private:
     /// Draws the picture at its natural size.
     virtual void Draw(QPainter& painter) const = 0;
 };
+
+/// A new premultiplied image of that many pixels, transparent before `paint` draws on it. An image
+/// keeps the engine of its last painter, and the engine's working buffers, for as long as the image
+/// lives: as much again as a small image's own pixels. This one is painted through a second image
+/// on the same pixels, which takes the engine with it when it goes.
+QImage PaintedImage(QSize pixels, const std::function<void(QPainter&)>& paint);
 
 }  // namespace quorvex::platform

@@ -6,6 +6,7 @@
 
 #include <QPainterPath>
 
+#include "platform/qt/drawn_picture.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_picture.h"
 
@@ -31,16 +32,14 @@ PaintCache::TextImage RenderText(std::string_view line, const Font& font, Colour
     const double rim = halo ? std::max(1.0, font.size * kHaloThickness) : 0;
     const QRect bounds = shape.controlPointRect().adjusted(-rim, -rim, rim, rim).toAlignedRect();
 
-    QImage image(Bounded(bounds.size()), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-bounds.topLeft());
-    if (halo) {
-        painter.strokePath(shape, RoundPen(*halo, 2 * rim));
-    }
-    painter.fillPath(shape, ToQColor(colour));
-    painter.end();
+    const QImage image = PaintedImage(Bounded(bounds.size()), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-bounds.topLeft());
+        if (halo) {
+            painter.strokePath(shape, RoundPen(*halo, 2 * rim));
+        }
+        painter.fillPath(shape, ToQColor(colour));
+    });
     return {image, bounds.topLeft()};
 }
 
