@@ -1035,6 +1035,14 @@ protected:
         Register(*client, registration);
         return client;
     }
+
+    /// The code of a new match of the smallest size, which its creator plays in as "Ann".
+    static std::string CreateAnnsMatch(ServerClient& creator) {
+        ElementReader created =
+            creator.Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
+        created.MB();
+        return created.MyString();
+    }
 };
 
 TEST_F(KnockoutProgramTest, AServerKilledInMidMatchKeepsEveryResultThatItAcknowledged) {
@@ -1090,10 +1098,7 @@ TEST_F(KnockoutProgramTest, AServerKilledInMidMatchKeepsEveryResultThatItAcknowl
 TEST_F(KnockoutProgramTest, ARoundsGameOutlivesAKilledServerAndIsStillItsOneTry) {
     const std::uint16_t port = StartListening(0);
     const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
-    ElementReader created =
-        ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
-    created.MB();
-    const std::string code = created.MyString();
+    const std::string code = CreateAnnsMatch(*ann);
     GameClient games(*ann);
     // One answer, then Cancel Game, which sends nothing; then the server dies.
     const ServedGame first = games.Start(kKnockoutGames, GameRequest(code, false));
@@ -1119,10 +1124,7 @@ TEST_F(KnockoutProgramTest, ARoundsGameOutlivesAKilledServerAndIsStillItsOneTry)
 TEST_F(KnockoutProgramTest, AFetchKeptBeforeAKillGetsItsQuestionsOnlyWhenTheGameResendsIt) {
     std::uint16_t port = StartListening(0);
     const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
-    ElementReader created =
-        ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
-    created.MB();
-    const std::string code = created.MyString();
+    const std::string code = CreateAnnsMatch(*ann);
     const std::unique_ptr<ServerClient> bo = Pupil(port, 1);
     ASSERT_TRUE(bo->Call(CID::QX_KNOCKOUT_JOIN,
                          ElementWriter().MyString(code).MyString("Bo").MB(false).Close())
@@ -1184,10 +1186,7 @@ TEST_F(KnockoutProgramTest, WhereverAKillFallsAfterARoundsFetchItsResendGetsTheQ
     GameClient games(*ann);
     // From before the fetch is read to after its reply has left, a tenth of a millisecond apart.
     for (int tenths = 0; tenths <= 12; ++tenths) {
-        ElementReader created =
-            ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
-        created.MB();
-        const std::string code = created.MyString();
+        const std::string code = CreateAnnsMatch(*ann);
         ServedGame game = games.Create(kKnockoutGames, GameRequest(code, false));
         const Bytes fetch = ann->CommandEnvelope(
             CID::QX_KNOCKOUT_GQ_GET, ElementWriter().U8(game.token).Binary(game.id).Close());
@@ -1210,11 +1209,9 @@ TEST_F(KnockoutProgramTest, WhereverAKillFallsAfterARoundsFetchItsResendGetsTheQ
 TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasDownIsScoredByItsOwnTime) {
     const std::uint16_t port = StartListening(0);
     const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
-    ElementReader created =
-        ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
-    created.MB();
+    const std::string code = CreateAnnsMatch(*ann);
     GameClient games(*ann);
-    const ServedGame game = games.Start(kKnockoutGames, GameRequest(created.MyString(), false));
+    const ServedGame game = games.Start(kKnockoutGames, GameRequest(code, false));
     // Finished in half a second, and uploaded once the server is back, three seconds later.
     process.kill();
     process.waitForFinished();
@@ -1229,11 +1226,9 @@ TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasDownIsScoredByIt
 TEST_F(KnockoutProgramTest, AnIdleSpellBeforeAKillCountsAsTimeThatTheServerRan) {
     const std::uint16_t port = StartListening(0);
     const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
-    ElementReader created =
-        ann->Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
-    created.MB();
+    const std::string code = CreateAnnsMatch(*ann);
     GameClient games(*ann);
-    const ServedGame game = games.Start(kKnockoutGames, GameRequest(created.MyString(), false));
+    const ServedGame game = games.Start(kKnockoutGames, GameRequest(code, false));
     // Nothing happens for six seconds; then the server dies, and is back at once.
     std::this_thread::sleep_for(6s);
     KillAndRestart(port);
