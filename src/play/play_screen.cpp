@@ -7,6 +7,7 @@
 #include "game/game_records.h"
 #include "game/glyphs.h"
 #include "game/question_log.h"
+#include "platform/memory.h"
 #include "play/game_styles.h"
 
 namespace quorvex {
@@ -65,6 +66,9 @@ void Play_Main::EndGame() {
     g_oInterval.CancelSingle();
     cTimer::Abandon();
     cNI::ClearFakeQuestions();
+    // What the game's run has freed goes back to the device, so that a long session stays as
+    // light as its first games.
+    platform::GiveBackFreedMemory();
 }
 
 void Play_Main::SetStatus(Status status) {
