@@ -66,8 +66,8 @@ void Play_Main::EndGame() {
     g_oInterval.CancelSingle();
     cTimer::Abandon();
     cNI::ClearFakeQuestions();
-    // What the game's run has freed goes back to the device, so that a long session stays as
-    // light as its first games.
+    // What the game's run has freed goes back to the device, so that a child's hundredth game
+    // costs no more than the first.
     platform::GiveBackFreedMemory();
 }
 
