@@ -305,12 +305,7 @@ struct Database::Connection {
         if (log < 0) {
             log = OpenForSync(logFile);
             // Its name in the folder must be on the disk too, once.
-            const int folder = OpenForSync(logFile.has_parent_path() ? logFile.parent_path() : ".");
-            const int failed = fsync(folder) != 0 ? errno : 0;
-            close(folder);
-            if (failed != 0) {
-                throw std::system_error(failed, std::generic_category(), "cannot flush the folder");
-            }
+            SyncFolder(logFile.has_parent_path() ? logFile.parent_path() : ".");
         }
         return log;
     }

@@ -61,4 +61,16 @@ void AppendToPrivateFile(const std::filesystem::path& file, std::string_view con
     }
 }
 
+void SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int failed = descriptor < 0 || fsync(descriptor) != 0 ? errno : 0;
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    if (failed != 0) {
+        throw std::system_error(failed, std::generic_category(),
+                                "cannot flush the folder " + folder.string());
+    }
+}
+
 }  // namespace quorvex::server

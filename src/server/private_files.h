@@ -13,5 +13,7 @@ void CreatePrivateFolder(const std::filesystem::path& folder);
 /// file exists.
 bool CreatePrivateFile(const std::filesystem::path& file, std::string_view content = {});
 void AppendToPrivateFile(const std::filesystem::path& file, std::string_view content);
+/// Puts the folder's names on the disk, as its files' contents already are.
+void SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace quorvex::server

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -79,19 +78,6 @@ void WriteWhole(const std::filesystem::path& file, std::string_view content) {
     std::filesystem::remove(unfinished, gone);
     if (linked != 0 && linked != EEXIST) {
         throw std::system_error(linked, std::generic_category(), "cannot write " + file.string());
-    }
-}
-
-/// Puts the folder's names on the disk, as its files' contents already are.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const int failed = descriptor < 0 || fsync(descriptor) != 0 ? errno : 0;
-    if (descriptor >= 0) {
-        close(descriptor);
-    }
-    if (failed != 0) {
-        throw std::system_error(failed, std::generic_category(),
-                                "cannot flush the folder " + folder.string());
     }
 }
 
