@@ -23,6 +23,8 @@ public:
     LogFile& Log() { return log_; }
     RandomSource& Random() const { return *settings_.random; }
     Time Now() const { return settings_.clock(); }
+    /// Null if nothing watches for them.
+    PauseSource* Pauses() const { return settings_.pauses.get(); }
     bool Developer() const { return settings_.developer; }
     const std::filesystem::path& DataFolder() const { return settings_.dataFolder; }
 

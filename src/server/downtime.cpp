@@ -1,6 +1,7 @@
 #include "server/downtime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "server/context.h"
 
@@ -14,7 +15,7 @@ constexpr std::chrono::days kStopsRemembered{1};
 constexpr const char* kLastNote = "SELECT time FROM last_commit";
 /// When.
 constexpr const char* kNote = "REPLACE INTO last_commit VALUES (0, ?)";
-/// The last note before the stop, the start.
+/// The last note before the stop, the start; or the two ends of a pause.
 constexpr const char* kAddStop = "INSERT INTO stops VALUES (?, ?)";
 /// The oldest start that is remembered.
 constexpr const char* kForgetOldStops = "DELETE FROM stops WHERE started < ?";
@@ -43,36 +44,66 @@ Downtime::Downtime(Context& context) : context_(context) {
     }
     data.Run(kNote, {now});
     lastNoted_ = now;
+    // Whatever the process went through before this start counts as the stop already.
+    if (PauseSource* pauses = context_.Pauses()) {
+        pauses->Take(now);
+    }
 }
 
 void Downtime::NoteRunning() {
+    HearOfPauses();
     const Time now = context_.Now();
     // Many commands share a moment when the server is busy.
-    if (now == lastNoted_) {
+    if (now == lastNoted_ && unwritten_.empty()) {
         return;
     }
-    context_.Data().Run(kNote, {now});
-    lastNoted_ = now;
+    Database& data = context_.Data();
+    for (const Stop& pause : unwritten_) {
+        data.Run(kAddStop, {pause.stopped, pause.started});
+    }
+    data.Run(kNote, {now});
+    // Undone, the work takes its rows with it, and the next note writes them again.
+    data.OnUndo(
+        [this, written = std::exchange(unwritten_, {}), noted = std::exchange(lastNoted_, now)] {
+            unwritten_.insert(unwritten_.begin(), written.begin(), written.end());
+            lastNoted_ = std::min(lastNoted_, noted);
+        });
 }
 
 void Downtime::NoteUntil(Time until) {
     notesNeededUntil_ = std::max(notesNeededUntil_, until);
 }
 
-bool Downtime::IsNoteDue() const {
+bool Downtime::IsNoteDue() {
+    HearOfPauses();
     const Time now = context_.Now();
     // Half the interval, so that a timer that fires a little early does not skip a note.
     return now < notesNeededUntil_ && now - lastNoted_ >= kNoteInterval / 2;
 }
 
-std::chrono::milliseconds Downtime::Since(Time since) const {
+std::chrono::milliseconds Downtime::Since(Time since) {
+    HearOfPauses();
     std::chrono::milliseconds total{0};
     for (const Stop& stop : stops_) {
-        if (stop.stopped >= since) {
-            total += stop.started - stop.stopped;
-        }
+        total += std::max(stop.started - std::max(stop.stopped, since), Time::duration{0});
     }
     return total;
+}
+
+void Downtime::HearOfPauses() {
+    PauseSource* pauses = context_.Pauses();
+    if (pauses == nullptr) {
+        return;
+    }
+    for (const Pause& pause : pauses->Take(context_.Now())) {
+        if (pause.began >= notesNeededUntil_) {
+            continue;
+        }
+        // The game's clock runs on meanwhile, and its upload is due so much later.
+        notesNeededUntil_ += pause.ended - pause.began;
+        stops_.push_back({pause.began, pause.ended});
+        unwritten_.push_back(stops_.back());
+    }
 }
 
 }  // namespace quorvex::server

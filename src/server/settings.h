@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "server/pause_watch.h"
 #include "server/random_source.h"
 #include "server/wall_clock.h"
 
@@ -20,6 +21,8 @@ struct Settings {
     bool developer = false;
     WallClock clock = SystemTime;
     std::shared_ptr<RandomSource> random = std::make_shared<SystemRandom>();
+    /// None with a clock that a test drives, on which the pauses of the process do not show.
+    std::shared_ptr<PauseSource> pauses = std::make_shared<PauseWatch>();
 };
 
 /// Where a server listens, and how much it puts up with.

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <map>
 #include <set>
 #include <thread>
@@ -758,6 +759,48 @@ TEST_F(KnockoutCommandsTest, AServerThatWasNotRunningCostsARoundsGameNoSpeed) {
               server::Score(result.correctCount, served.questionCount, 20'000 - kAllowance));
 }
 
+TEST_F(KnockoutCommandsTest, ARoundsGameCountsOnItsOwnTimeThoughItsUploadWaitsOutADowntime) {
+    struct Case {
+        const char* what;
+        std::chrono::seconds downtime;
+        bool frozen;
+    };
+    const Case cases[] = {
+        {"a minute's restart", 60s, false},
+        {"two minutes' restart", 120s, false},
+        {"a restart longer than the time to upload", 130s, false},
+        {"a freeze", 20s, true},
+        {"a freeze longer than the time to upload", 130s, true},
+    };
+    for (const Case& outage : cases) {
+        const std::string code = Gather(0, 3);
+        GameClient client(server, players.at(0));
+        const ServedGame served = client.Start(kKnockoutGames, GameRequest(code, false));
+        // Finished in five seconds, and kept by the game until the server answers.
+        server.Advance(5s);
+        if (outage.frozen) {
+            server.Freeze(outage.downtime);
+        } else {
+            server.Restart(outage.downtime);
+        }
+        const UploadResult result = client.Upload(served, 5, 5'000);
+        ASSERT_EQ(result.returnCode, RC::OKAY) << outage.what;
+        EXPECT_EQ(result.score, server::Score(result.correctCount, served.questionCount, 5'000))
+            << outage.what;
+    }
+
+    // The time to upload grows by the downtime, a freeze before a stop too, and by no more.
+    const std::string code = Gather(0, 3);
+    GameClient ann(server, players.at(0));
+    ann.Start(kKnockoutGames, GameRequest(code, false));
+    server.Freeze(60s);
+    server.Restart(70s);
+    server.Advance(server::GameDesk::kTimeToUpload);
+    EXPECT_THAT(State(players.at(1), code).results, IsEmpty()) << "still in time";
+    server.Advance(1ms);
+    EXPECT_THAT(State(players.at(1), code).results, SizeIs(5)) << "counted, as a score of 0";
+}
+
 TEST_F(KnockoutCommandsTest, AnOverdueGameStaysOverdueWhenTheCommandThatSettledItFails) {
     const std::string code = Gather(0, 3);
     GameClient ann(server, players.at(0));
@@ -1221,6 +1264,38 @@ TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasDownIsScoredByIt
     const UploadResult result = games.Upload(game, 5, 500);
     ASSERT_EQ(result.returnCode, RC::OKAY);
     EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500));
+}
+
+TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasFrozenIsScoredByItsOwnTime) {
+    const std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    GameClient games(*ann);
+    for (const bool killedAfterwards : {false, true}) {
+        const std::string code = CreateAnnsMatch(*ann);
+        const ServedGame game = games.Start(kKnockoutGames, GameRequest(code, false));
+        // Finished in half a second, while the server is frozen for three, as by Ctrl+Z in its
+        // terminal. The upload waits for it, or for its next start after a kill.
+        const auto frozen = static_cast<pid_t>(process.processId());
+        kill(frozen, SIGSTOP);
+        GameClient uploading([&](int commandId, const Bytes& data) {
+            if (!killedAfterwards) {
+                ann->Send(ann->CommandEnvelope(commandId, data));
+            }
+            std::this_thread::sleep_for(3s);
+            kill(frozen, SIGCONT);
+            if (killedAfterwards) {
+                std::this_thread::sleep_for(1500ms);
+                KillAndRestart(port);
+                ann->Reconnect();
+                return ann->Call(commandId, data);
+            }
+            return ann->ReceiveReplyTo(commandId);
+        });
+        const UploadResult result = uploading.Upload(game, 5, 500);
+        ASSERT_EQ(result.returnCode, RC::OKAY) << killedAfterwards;
+        EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500))
+            << (killedAfterwards ? "killed after the freeze" : "uploaded in the freeze");
+    }
 }
 
 TEST_F(KnockoutProgramTest, AnIdleSpellBeforeAKillCountsAsTimeThatTheServerRan) {

@@ -3,6 +3,7 @@
 #include "protocol/constants.h"
 #include "server/context.h"
 #include "server/player_store.h"
+#include "server/questions/marking.h"
 #include "server/training/training_store.h"
 #include "support/direct_server.h"
 #include "support/game_client.h"
@@ -12,6 +13,7 @@ namespace {
 
 using ::testing::Each;
 using ::testing::ElementsAre;
+using namespace std::chrono_literals;
 
 struct ScorePage {
     int previous = 0;
@@ -109,6 +111,21 @@ TEST_F(TrainingCommandsTest, AGameBecomesABarAndCountsIfItScored) {
                 ElementsAre(points % 256, points / 256 + 4 * 8, 45, 0, 0, 255));
     user = server.NewPlayer();
     EXPECT_THAT(Totals(), Each(0));
+}
+
+TEST_F(TrainingCommandsTest, AGameUploadedAfterALongDowntimeCountsOnItsOwnTime) {
+    for (const bool frozen : {false, true}) {
+        const ServedGame game = player.Start(kTrainingGames, GameClient::TrainingRequest(1302));
+        server.Advance(5s);
+        if (frozen) {
+            server.Freeze(130s);
+        } else {
+            server.Restart(130s);
+        }
+        const UploadResult result = player.Upload(game, 4, 5'000);
+        ASSERT_EQ(result.returnCode, RC::OKAY) << frozen;
+        EXPECT_EQ(result.score, server::Score(4, game.questionCount, 5'000)) << frozen;
+    }
 }
 
 TEST_F(TrainingCommandsTest, PagesRunFromTheOldestScoreInStepsOf25) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "protocol/command_ids.h"
 #include "server/player_store.h"
@@ -20,12 +21,22 @@ class SeededRandom : public server::RandomSource {
 
 }  // namespace
 
+/// The pauses of the process that a test has made.
+class MadePauses : public server::PauseSource {
+public:
+    std::vector<server::Pause> Take(server::Time) override { return std::exchange(made, {}); }
+
+    std::vector<server::Pause> made;
+};
+
 DirectServer::DirectServer(bool developer, server::Offload offload)
     : now_(std::chrono::sys_days(std::chrono::year(2031) / 1 / 3)),
+      pauses_(std::make_shared<MadePauses>()),
       settings_{.dataFolder = folder_.Path(),
                 .developer = developer,
                 .clock = [this] { return now_; },
-                .random = std::make_shared<SeededRandom>()},
+                .random = std::make_shared<SeededRandom>(),
+                .pauses = pauses_},
       offload_(std::move(offload)) {
     Restart();
 }
@@ -61,6 +72,11 @@ void DirectServer::Restart(server::Time::duration downtime) {
     core_.emplace(settings_, offload_);
     // No test cuts the power, and waiting for the disk is most of a command's time.
     Context().Data().Run("PRAGMA synchronous = OFF");
+}
+
+void DirectServer::Freeze(server::Time::duration time) {
+    pauses_->made.push_back({now_, now_ + time});
+    now_ += time;
 }
 
 CommandReply DirectServer::RunLast() {

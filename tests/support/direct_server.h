@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "server/core.h"
@@ -8,6 +9,8 @@
 #include "support/scratch_folder.h"
 
 namespace quorvex::test {
+
+class MadePauses;
 
 /// The real server on a scratch folder, called without a socket. Its clock stands still until it is
 /// advanced, and its chance is the same in every run.
@@ -30,6 +33,8 @@ public:
     /// A new server on the same folder, which starts `downtime` after the old one stopped.
     void Restart(server::Time::duration downtime = {});
     void Advance(server::Time::duration time) { now_ += time; }
+    /// The server's process does not run for that long, as when it is frozen or its host sleeps.
+    void Freeze(server::Time::duration time);
 
     server::Core& Core() { return *core_; }
     server::Context& Context() { return core_->Features(); }
@@ -43,6 +48,7 @@ private:
 
     ScratchFolder folder_;
     server::Time now_;
+    std::shared_ptr<MadePauses> pauses_;
     server::Settings settings_;
     server::Offload offload_;
     std::optional<server::Core> core_;

@@ -80,7 +80,8 @@ struct Journey::Parts {
         if (options.serverPort == 0) {
             server.emplace(server::Settings{.dataFolder = folder,
                                             .developer = options.developerServer || cBuild::Dev(),
-                                            .clock = Following(clock)});
+                                            .clock = Following(clock),
+                                            .pauses = nullptr});
         }
     }
 

@@ -160,7 +160,7 @@ GameDesk::GameDesk(Context& context)
     // A game fetched before a restart may still be in play.
     if (const std::optional<Row> last = context_.Data().First(kLastClockStarted);
         last && !last->IsNull(0)) {
-        downtime_.NoteUntil(last->When(0) + kTimeToUpload);
+        downtime_.NoteUntil(UploadDue(last->When(0)));
     }
 }
 
@@ -243,7 +243,7 @@ void GameDesk::SettleOverdue() {
     context_.Data().OnUndo([this] { ScanAgain(); });
     for (const Row& row : context_.Data().All(kStartedGames)) {
         const OpenGame game = ReadGame(row);
-        if (const Time due = game.clockStarted.value() + kTimeToUpload; due >= now) {
+        if (const Time due = UploadDue(game.clockStarted.value()); due >= now) {
             nextDue_ = std::min(nextDue_.value_or(due), due);
             continue;
         }
@@ -253,6 +253,10 @@ void GameDesk::SettleOverdue() {
                       .score = 0});
         Close(game);
     }
+}
+
+Time GameDesk::UploadDue(Time clockStarted) {
+    return clockStarted + kTimeToUpload + downtime_.Since(clockStarted);
 }
 
 void GameDesk::ScanAgain() {
@@ -285,7 +289,7 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
         // questions to itself. Only the game's own resend gets them again, when a restart of the
         // server lost the first answer: the game never showed them.
         if (game->clockStarted) {
-            const bool inTime = context_.Now() <= *game->clockStarted + kTimeToUpload;
+            const bool inTime = context_.Now() <= UploadDue(*game->clockStarted);
             if (!request.resendOfKept || !inTime) {
                 return RC::GQ_RETRY_ILLEGAL;
             }

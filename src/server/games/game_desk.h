@@ -48,7 +48,8 @@ struct GameTerms {
     Bytes note;
     /// The player's one try of its kind: asking again with the same note hands back the same game,
     /// whose questions are handed out only once. Its time runs on the server from that fetch, and
-    /// a game that is not uploaded within `kTimeToUpload` of it counts as played with a score of 0.
+    /// a game that is not uploaded within `kTimeToUpload` of it, and the time that the server was
+    /// not running since, counts as played with a score of 0.
     bool once = false;
 };
 
@@ -128,6 +129,9 @@ private:
     OpenGame Hold(PlayerId player, GameRoute route, const GamePlan& plan, Dice& dice,
                   const GameTerms& terms);
     Time NotExpired() const;
+    /// When the time to upload a game of `GameTerms::once` runs out: later by as long as the server
+    /// was not running meanwhile, since the game's own clock ran on.
+    Time UploadDue(Time clockStarted);
     /// Has the next `SettleOverdue` look through the table, since what the last one did may be
     /// undone with its transaction.
     void ScanAgain();
