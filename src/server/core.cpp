@@ -119,9 +119,14 @@ void Core::NoteRunning() {
         return;
     }
     try {
-        context_->Data().TransactUnawaited([&downtime] { downtime.NoteRunning(); });
+        if (context_->Data().TransactUnawaited([&downtime] { downtime.NoteRunning(); })) {
+            noteFailing_ = false;
+        }
     } catch (const std::exception& error) {
-        context_->Log().Error(std::string("cannot note that the server runs: ") + error.what());
+        // Tried again at the next tick, and said once while the notes fail, as on a full disk.
+        if (!std::exchange(noteFailing_, true)) {
+            context_->Log().Alert(std::string("cannot note that the server runs: ") + error.what());
+        }
     }
 }
 

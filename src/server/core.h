@@ -56,7 +56,7 @@ public:
 
     /// Notes that the server runs, while a game's clock depends on it and no commit is under way,
     /// whose commands note it themselves: call it about every `Downtime::kNoteInterval`. No reply
-    /// waits for the disk because of it.
+    /// waits for the disk because of it. A note that fails is tried again at the next call.
     void NoteRunning();
 
     /// Answers the first request in `received`, and returns the number of bytes used: 0 while the
@@ -99,6 +99,8 @@ private:
     /// Why a flush failed, once one has: from then on nothing is open or in flight again.
     std::string failure_;
     StopHandler stopped_;
+    /// Whether the last note that the server runs failed.
+    bool noteFailing_ = false;
     /// Set while a drain waits for the disk.
     std::function<void()> drained_;
 };

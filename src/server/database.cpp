@@ -404,13 +404,22 @@ bool Database::Transact(const std::function<void()>& work) {
     return connection_->Changes() != changesBefore;
 }
 
-void Database::TransactUnawaited(const std::function<void()>& work) {
+bool Database::TransactUnawaited(const std::function<void()>& work) {
     if (group_ != Group::None || HasUnflushed()) {
-        return;
+        return false;
     }
-    Transact(work);
     // A kill keeps it in the log all the same; only a power cut before the next flush loses it.
-    connection_->flushedChanges = connection_->Changes();
+    // A work that fails is undone whole, and leaves nothing to wait for either, so that the next
+    // may be tried.
+    const auto nothingToWaitFor = [this] { connection_->flushedChanges = connection_->Changes(); };
+    try {
+        Transact(work);
+    } catch (...) {
+        nothingToWaitFor();
+        throw;
+    }
+    nothingToWaitFor();
+    return true;
 }
 
 void Database::TransactWork(const std::function<void()>& work) {

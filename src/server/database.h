@@ -104,8 +104,9 @@ public:
 
     /// Like `Transact`, for a small change that nobody waits to see on the disk: the next flush
     /// takes it along, and it calls for none by itself. Does nothing unless every earlier change
-    /// is known to be on the disk and no group is under way, whose commit others wait for.
-    void TransactUnawaited(const std::function<void()>& work);
+    /// is known to be on the disk and no group is under way, whose commit others wait for; then
+    /// false.
+    bool TransactUnawaited(const std::function<void()>& work);
 
     /// From now until `EndGroup`, every `Transact` adds its work to one transaction, so that a page
     /// that several of them change is written once. Each work still happens whole or not at all.

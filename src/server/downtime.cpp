@@ -77,8 +77,10 @@ void Downtime::NoteUntil(Time until) {
 bool Downtime::IsNoteDue() {
     HearOfPauses();
     const Time now = context_.Now();
-    // Half the interval, so that a timer that fires a little early does not skip a note.
-    return now < notesNeededUntil_ && now - lastNoted_ >= kNoteInterval / 2;
+    // Half the interval, so that a timer that fires a little early does not skip a note. In
+    // milliseconds, since half of one second is none.
+    const auto halfInterval = std::chrono::milliseconds(kNoteInterval) / 2;
+    return now < notesNeededUntil_ && now - lastNoted_ >= halfInterval;
 }
 
 std::chrono::milliseconds Downtime::Since(Time since) {

@@ -26,6 +26,9 @@ public:
     bool Write(int kind, std::string_view text);
     /// A fault of the server's own.
     void Error(std::string_view text);
+    /// A fault of the server's own that whoever runs it must know of: also on standard error,
+    /// after the program's name, since the disk may be what has no room for the log.
+    void Alert(std::string_view text);
 
 private:
     std::filesystem::path file_;

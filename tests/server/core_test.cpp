@@ -173,6 +173,24 @@ TEST_F(ServerCore, NotesThatItRunsOnlyWhileAGamesClockRunsAndMakesNoReplyWaitFor
     }
 }
 
+TEST_F(ServerCore, NotesAgainHalfAnIntervalAfterItsLastNoteAndNoSooner) {
+    Database& data = server.Context().Data();
+    data.Flush();
+    const auto lastNote = [&data] { return data.Number("SELECT time FROM last_commit"); };
+    server.Context().Use<Downtime>().NoteUntil(server.Context().Now() + 1min);
+    std::int64_t noted = lastNote();
+    const std::pair<std::chrono::milliseconds, bool> steps[] = {
+        {400ms, false}, {100ms, true}, {499ms, false}, {1ms, true}};
+    for (const auto& [wait, notes] : steps) {
+        server.Advance(wait);
+        server.Core().NoteRunning();
+        if (notes) {
+            noted = server.Context().Now().time_since_epoch().count();
+        }
+        EXPECT_EQ(lastNote(), noted) << wait.count() << " ms later";
+    }
+}
+
 TEST(ServerStore, KeepsItsFilesPrivate) {
     const test::ScratchFolder scratch;
     const auto folder = scratch.Path() / "new" / "folder";

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "protocol/constants.h"
+#include "server/database.h"
 #include "server/games/game_desk.h"
 #include "server/knockout/bracket.h"
 #include "server/player_store.h"
@@ -15,6 +16,7 @@
 #include "support/game_client.h"
 #include "support/server_client.h"
 #include "support/server_process.h"
+#include "support/small_disk.h"
 
 namespace quorvex::test {
 namespace {
@@ -1059,32 +1061,32 @@ TEST_F(KnockoutCommandsTest, ThirtyPlayersPlayToAWinnerAndTheGameAgreesAtEverySt
     }
 }
 
+/// A registered player on a connection of its own.
+std::unique_ptr<ServerClient> Pupil(std::uint16_t port, int number) {
+    auto client = std::make_unique<ServerClient>(port);
+    client->Introduce();
+    Registration registration;
+    registration.email = "p" + std::to_string(number) + "@school.example";
+    registration.firstName = "P" + std::to_string(number);
+    registration.retryId.front() = static_cast<std::uint8_t>(number);
+    Register(*client, registration);
+    return client;
+}
+
+/// The code of a new match of the smallest size, which its creator plays in as "Ann".
+std::string CreateAnnsMatch(ServerClient& creator) {
+    ElementReader created =
+        creator.Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
+    created.MB();
+    return created.MyString();
+}
+
 /// The server program, reached over sockets.
 class KnockoutProgramTest : public ::testing::Test, protected ServerProcess {
 protected:
     ~KnockoutProgramTest() override {
         process.kill();
         process.waitForFinished();
-    }
-
-    /// A registered player on a connection of its own.
-    static std::unique_ptr<ServerClient> Pupil(std::uint16_t port, int number) {
-        auto client = std::make_unique<ServerClient>(port);
-        client->Introduce();
-        Registration registration;
-        registration.email = "p" + std::to_string(number) + "@school.example";
-        registration.firstName = "P" + std::to_string(number);
-        registration.retryId.front() = static_cast<std::uint8_t>(number);
-        Register(*client, registration);
-        return client;
-    }
-
-    /// The code of a new match of the smallest size, which its creator plays in as "Ann".
-    static std::string CreateAnnsMatch(ServerClient& creator) {
-        ElementReader created =
-            creator.Call(CID::QX_KNOCKOUT_CREATE, CreateRequest(0, 1, true, "Class", "Ann")).data;
-        created.MB();
-        return created.MyString();
     }
 };
 
@@ -1314,6 +1316,39 @@ TEST_F(KnockoutProgramTest, AnIdleSpellBeforeAKillCountsAsTimeThatTheServerRan) 
     ASSERT_EQ(result.returnCode, RC::OKAY);
     constexpr int kLeastScored = 6'000 - 2'000 - server::kNetworkAllowance.count();
     EXPECT_LE(result.score, server::Score(result.correctCount, game.questionCount, kLeastScored));
+}
+
+TEST(KnockoutOnAFullDisk, NotesThatItRunsAgainOnceTheDiskHasRoomAndSaysOnceThatItCouldNot) {
+    // Made before the program's disk, its application object and any thread.
+    SmallDisk disk(2048);
+    ServerProcess program;
+    program.options = {"--data-dir=" + QString::fromStdString(disk.Path())};
+    const std::uint16_t port = program.StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    const std::string code = CreateAnnsMatch(*ann);
+    // While the game's clock runs, the idle server notes each second that it runs.
+    GameClient(*ann).Start(kKnockoutGames, GameRequest(code, false));
+    const auto lastNote = [&disk] {
+        return server::Database(server::DatabaseFile(disk.Path()))
+            .Number("SELECT time FROM last_commit");
+    };
+    const auto waitForNotes = [] { std::this_thread::sleep_for(2500ms); };
+
+    disk.Fill();
+    waitForNotes();
+    const std::int64_t stalled = lastNote();
+    waitForNotes();
+    EXPECT_EQ(lastNote(), stalled) << "a full disk";
+    disk.MakeRoom();
+    const std::int64_t roomMade = server::SystemTime().time_since_epoch().count();
+    waitForNotes();
+    EXPECT_GT(lastNote(), roomMade);
+
+    kill(static_cast<pid_t>(program.process.processId()), SIGTERM);
+    ASSERT_TRUE(program.process.waitForFinished());
+    EXPECT_THAT(program.process.readAllStandardError().toStdString(),
+                ::testing::MatchesRegex(
+                    "quorvex-server: cannot note that the server runs: [^\n]*full[^\n]*\n"));
 }
 
 }  // namespace
