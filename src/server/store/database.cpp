@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
+#include <chrono>
 #include <fcntl.h>
 #include <iterator>
 #include <map>
-#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -17,19 +16,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include "server/store/log_copier.h"
 #include "server/store/private_files.h"
 
 namespace quorvex::server {
 
 namespace {
-
-/// How long to wait for another process's transaction: less than the game waits for a reply.
-constexpr std::chrono::milliseconds kBusyLimit{2500};
-
-template <class T>
-T ContentOrEmpty(const Value& value) {
-    return std::holds_alternative<std::monostate>(value.content) ? T() : std::get<T>(value.content);
-}
 
 struct Binder {
     SQLite::Statement& statement;
@@ -92,13 +84,6 @@ constexpr int kLogPagesToCopy = 1000;
 /// holds half of that, the next transaction waits until it has been copied and emptied; what a
 /// transaction adds then stays far within the other half.
 constexpr std::int64_t kLogBytesToEmpty = 32 << 20;
-/// What the log's file is cut back to when SQLite starts it over.
-constexpr std::int64_t kLogBytesKept = 4 << 20;
-/// How long the commits may pause before the log is emptied, so that it gives its room back once a
-/// load stops.
-constexpr std::chrono::seconds kQuietBeforeEmptying{1};
-/// How long emptying the log waits for another process's readers, or its writer.
-constexpr std::chrono::milliseconds kEmptyingPatience{100};
 
 /// Called by SQLite at the end of each commit in place of its own copying of the log.
 int NoteLogLength(void* pages, sqlite3*, const char*, int length) {
@@ -120,171 +105,6 @@ void UseWriteAheadLog(SQLite::Database& database) {
 }
 
 }  // namespace
-
-bool Row::IsNull(std::size_t column) const {
-    return std::holds_alternative<std::monostate>(columns_.at(column).content);
-}
-
-std::int64_t Row::Long(std::size_t column) const {
-    return ContentOrEmpty<std::int64_t>(columns_.at(column));
-}
-
-double Row::Real(std::size_t column) const {
-    const auto* real = std::get_if<double>(&columns_.at(column).content);
-    return real ? *real : static_cast<double>(Long(column));
-}
-
-std::string Row::Text(std::size_t column) const {
-    return ContentOrEmpty<std::string>(columns_.at(column));
-}
-
-Bytes Row::Blob(std::size_t column) const {
-    return ContentOrEmpty<Bytes>(columns_.at(column));
-}
-
-/// Copies the write-ahead log into the database file, on a connection and a thread of its own, so
-/// that neither the commands nor the replies that wait for the disk ever wait for the copy. Once
-/// the commits pause, it empties the log too, so that its file gives the room back.
-class LogCopier {
-public:
-    /// Opens its connection at once, so that a flush never has to, whatever else holds files then.
-    explicit LogCopier(const std::filesystem::path& file) : logFile_(file.string() + "-wal") {
-        const int opened = sqlite3_open_v2(file.c_str(), &connection_,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
-        if (opened != SQLITE_OK) {
-            sqlite3_close_v2(connection_);
-            throw std::runtime_error(std::string("cannot open the database twice: ") +
-                                     sqlite3_errstr(opened));
-        }
-        // Closing is the commands' connection's business: it knows whether the log is sound.
-        sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        worker_ = std::thread([this] { CopyWhenAsked(); });
-    }
-
-    ~LogCopier() {
-        {
-            const std::scoped_lock lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_one();
-        worker_.join();
-        sqlite3_close_v2(connection_);
-    }
-
-    LogCopier(const LogCopier&) = delete;
-    LogCopier& operator=(const LogCopier&) = delete;
-
-    /// Starts a copy, unless one is under way, and returns at once.
-    void Ask() {
-        {
-            const std::scoped_lock lock(mutex_);
-            asked_ = true;
-        }
-        wake_.notify_one();
-    }
-
-    /// Copies the whole log into the file and empties it, on the calling thread, whose connection
-    /// `commands` must hold no transaction: its next one waits meanwhile. A copy under way on the
-    /// copier's own thread ends first, since SQLite lets only one run at a time.
-    void Empty(sqlite3* commands) {
-        const std::scoped_lock copying(copying_);
-        if (!MayCopy()) {
-            return;
-        }
-        sqlite3_busy_timeout(commands, static_cast<int>(kEmptyingPatience.count()));
-        const int result = sqlite3_wal_checkpoint_v2(commands, nullptr, SQLITE_CHECKPOINT_TRUNCATE,
-                                                     nullptr, nullptr);
-        sqlite3_busy_timeout(commands, static_cast<int>(kBusyLimit.count()));
-        Note(result);
-    }
-
-    /// Throws if a copy has met a failing disk: what it wrote may not be there, and nothing may be
-    /// called kept after that.
-    void ThrowIfFailed() const {
-        const std::scoped_lock lock(mutex_);
-        if (!failure_.empty()) {
-            throw std::runtime_error(failure_);
-        }
-    }
-
-    bool Failed() const {
-        const std::scoped_lock lock(mutex_);
-        return !failure_.empty();
-    }
-
-    /// After a failed flush: no copy starts from now on, since each would sync the disk again.
-    void Halt() {
-        const std::scoped_lock lock(mutex_);
-        halted_ = true;
-    }
-
-private:
-    /// A disk that has failed once is never asked to sync again.
-    bool MayCopy() const {
-        const std::scoped_lock lock(mutex_);
-        return !halted_ && failure_.empty();
-    }
-
-    void CopyWhenAsked() {
-        std::unique_lock lock(mutex_);
-        // Whether the log may still hold more than it keeps once it is emptied.
-        bool logIsLong = false;
-        while (true) {
-            const auto due = [this] { return asked_ || stopping_; };
-            const bool asked = logIsLong ? wake_.wait_for(lock, kQuietBeforeEmptying, due)
-                                         : (wake_.wait(lock, due), true);
-            if (stopping_) {
-                return;
-            }
-            asked_ = false;
-            if (halted_ || !failure_.empty()) {
-                logIsLong = false;
-                continue;
-            }
-            lock.unlock();
-            logIsLong = !Copy(asked ? SQLITE_CHECKPOINT_PASSIVE : SQLITE_CHECKPOINT_TRUNCATE);
-            lock.lock();
-        }
-    }
-
-    /// Copies what it can without waiting for anybody: what readers still need, or what another
-    /// process copies just now, waits for the next time. A truncating copy empties the log once it
-    /// has copied it whole; it takes the write lock for that, so it is tried only while the commits
-    /// pause. True if the log's file is now no longer than SQLite keeps it.
-    bool Copy(int mode) {
-        const std::scoped_lock copying(copying_);
-        // A connection learns that the file keeps a log when it reads it.
-        int result = sqlite3_exec(connection_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-        if (result == SQLITE_OK) {
-            result = sqlite3_wal_checkpoint_v2(connection_, nullptr, mode, nullptr, nullptr);
-        }
-        Note(result);
-        std::error_code absent;
-        const std::uintmax_t size = std::filesystem::file_size(logFile_, absent);
-        return absent || size <= static_cast<std::uintmax_t>(kLogBytesKept);
-    }
-
-    /// A full disk is no failure, since the log still holds everything.
-    void Note(int result) {
-        if ((result & 0xFF) == SQLITE_IOERR) {
-            const std::scoped_lock lock(mutex_);
-            failure_ =
-                std::string("cannot copy the log into the database: ") + sqlite3_errstr(result);
-        }
-    }
-
-    std::filesystem::path logFile_;
-    sqlite3* connection_ = nullptr;
-    /// Held while a copy runs, on either thread.
-    std::mutex copying_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    bool asked_ = false;
-    bool stopping_ = false;
-    bool halted_ = false;
-    std::string failure_;
-    std::thread worker_;
-};
 
 struct Database::Connection {
     explicit Connection(const std::filesystem::path& file)
