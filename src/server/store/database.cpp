@@ -106,13 +106,15 @@ void UseWriteAheadLog(SQLite::Database& database) {
 
 }  // namespace
 
-struct Database::Connection {
-    explicit Connection(const std::filesystem::path& file)
+/// The file as SQLite holds it open: the commands' connection with its statements, the log's
+/// descriptor, how far the log has grown and been flushed, and the copier that empties it.
+struct Database::SqliteFile {
+    explicit SqliteFile(const std::filesystem::path& file)
         : database(file.string(), SQLite::OPEN_READWRITE, static_cast<int>(kBusyLimit.count())),
           logFile(file.string() + "-wal"),
           copier(std::make_shared<LogCopier>(file)) {}
 
-    ~Connection() {
+    ~SqliteFile() {
         if (log >= 0) {
             close(log);
         }
@@ -170,19 +172,19 @@ struct Database::Connection {
 
 Database::Database(const std::filesystem::path& file) {
     CreatePrivateFile(file);
-    connection_ = std::make_unique<Connection>(file);
+    sqliteFile_ = std::make_unique<SqliteFile>(file);
     if (First("PRAGMA quick_check(1)").value().Text(0) != "ok") {
         throw std::runtime_error("the file is damaged");
     }
-    UseWriteAheadLog(connection_->database);
+    UseWriteAheadLog(sqliteFile_->database);
     // The log is copied into the file by the flushes rather than at the end of a commit.
-    sqlite3_wal_hook(connection_->database.getHandle(), &NoteLogLength, &connection_->logPages);
+    sqlite3_wal_hook(sqliteFile_->database.getHandle(), &NoteLogLength, &sqliteFile_->logPages);
     // Commits wait for the disk in `Flush`, together.
-    connection_->database.exec(
+    sqliteFile_->database.exec(
         "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
     // When SQLite starts the log over, its file is cut back.
     Run("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept));
-    connection_->pageSize = Number("PRAGMA page_size");
+    sqliteFile_->pageSize = Number("PRAGMA page_size");
 }
 
 Database::~Database() = default;
@@ -198,7 +200,7 @@ void Database::Migrate(std::string_view owner, std::initializer_list<const char*
         return;
     }
     for (const char* step : std::span(steps).subspan(version)) {
-        connection_->database.exec(step);
+        sqliteFile_->database.exec(step);
     }
     Run("REPLACE INTO schema_versions VALUES (?, ?)", {owner, steps.size()});
 }
@@ -207,7 +209,7 @@ bool Database::Transact(const std::function<void()>& work) {
     if (group_ == Group::Abandoned) {
         throw std::runtime_error(abandonment_);
     }
-    const std::int64_t changesBefore = connection_->Changes();
+    const std::int64_t changesBefore = sqliteFile_->Changes();
     workHooks_ = hooks_.size();
     try {
         TransactWork(work);
@@ -221,7 +223,7 @@ bool Database::Transact(const std::function<void()>& work) {
     if (group_ == Group::None) {
         Committed();
     }
-    return connection_->Changes() != changesBefore;
+    return sqliteFile_->Changes() != changesBefore;
 }
 
 void Database::TransactUnawaited(const std::function<void()>& work) {
@@ -230,12 +232,12 @@ void Database::TransactUnawaited(const std::function<void()>& work) {
     }
     Transact(work);
     // A kill keeps it in the log all the same; only a power cut before the next flush loses it.
-    connection_->flushedChanges = connection_->Changes();
+    sqliteFile_->flushedChanges = sqliteFile_->Changes();
 }
 
 void Database::TransactWork(const std::function<void()>& work) {
     if (group_ != Group::Open) {
-        connection_->KeepLogWithinBound();
+        sqliteFile_->KeepLogWithinBound();
         // Taking the write lock first keeps another process from changing what the work has read.
         Run("BEGIN IMMEDIATE");
         if (group_ == Group::Asked) {
@@ -252,7 +254,7 @@ void Database::TransactWork(const std::function<void()>& work) {
 }
 
 void Database::Fail(const std::string& failure) {
-    SQLite::Database& database = connection_->database;
+    SQLite::Database& database = sqliteFile_->database;
     const auto inTransaction = [&database] {
         return sqlite3_get_autocommit(database.getHandle()) == 0;
     };
@@ -290,7 +292,7 @@ void Database::EndGroup() {
         try {
             Run("COMMIT");
         } catch (...) {
-            connection_->database.tryExec("ROLLBACK");
+            sqliteFile_->database.tryExec("ROLLBACK");
             Undo(FirstUncommitted());
             throw;
         }
@@ -361,34 +363,34 @@ void Database::PendingFlush::Wait() const {
 }
 
 bool Database::HasUnflushed() const {
-    return connection_->Changes() != connection_->flushedChanges ||
-           (!hooks_.empty() && hooks_.front().commit != 0) || connection_->copier->Failed();
+    return sqliteFile_->Changes() != sqliteFile_->flushedChanges ||
+           (!hooks_.empty() && hooks_.front().commit != 0) || sqliteFile_->copier->Failed();
 }
 
 Database::PendingFlush Database::PrepareFlush() {
-    PendingFlush flush{.changes = connection_->Changes(), .commits = commits_};
-    const bool logIsLong = connection_->logPages >= kLogPagesToCopy;
+    PendingFlush flush{.changes = sqliteFile_->Changes(), .commits = commits_};
+    const bool logIsLong = sqliteFile_->logPages >= kLogPagesToCopy;
     if (Number("PRAGMA synchronous") == 0) {
         // Nothing waits for the disk, so the log is copied here, as SQLite would have.
         if (logIsLong) {
-            connection_->logPages = 0;
-            sqlite3_wal_checkpoint_v2(connection_->database.getHandle(), nullptr,
+            sqliteFile_->logPages = 0;
+            sqlite3_wal_checkpoint_v2(sqliteFile_->database.getHandle(), nullptr,
                                       SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
         return flush;
     }
     // A copy that failed fails the next wait, even with nothing new to wait for.
-    if (flush.changes == connection_->flushedChanges && !connection_->copier->Failed()) {
+    if (flush.changes == sqliteFile_->flushedChanges && !sqliteFile_->copier->Failed()) {
         return flush;
     }
-    flush.log = connection_->Log();
-    flush.copier = connection_->copier;
+    flush.log = sqliteFile_->Log();
+    flush.copier = sqliteFile_->copier;
     flush.copyLog = logIsLong;
     return flush;
 }
 
 void Database::Flushed(const PendingFlush& flush) {
-    connection_->flushedChanges = std::max(connection_->flushedChanges, flush.changes);
+    sqliteFile_->flushedChanges = std::max(sqliteFile_->flushedChanges, flush.changes);
     const auto covered = std::ranges::partition_point(hooks_, [&flush](const Hook& hook) {
         return hook.commit != 0 && hook.commit <= flush.commits;
     });
@@ -408,23 +410,23 @@ void Database::Flush() {
 }
 
 void Database::KeepLogForRecovery() {
-    connection_->copier->Halt();
-    sqlite3_db_config(connection_->database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1,
+    sqliteFile_->copier->Halt();
+    sqlite3_db_config(sqliteFile_->database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1,
                       nullptr);
 }
 
 int Database::Run(std::string_view sql, Parameters parameters) {
     All(sql, parameters);
-    return connection_->database.getChanges();
+    return sqliteFile_->database.getChanges();
 }
 
 std::int64_t Database::Insert(std::string_view sql, Parameters parameters) {
     All(sql, parameters);
-    return connection_->database.getLastInsertRowid();
+    return sqliteFile_->database.getLastInsertRowid();
 }
 
 std::vector<Row> Database::All(std::string_view sql, Parameters parameters) {
-    SQLite::Statement& statement = connection_->Prepared(sql);
+    SQLite::Statement& statement = sqliteFile_->Prepared(sql);
     if (statement.getBindParameterCount() != std::ssize(parameters)) {
         throw std::logic_error("wrong number of parameters for " + std::string(sql));
     }

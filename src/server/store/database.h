@@ -107,8 +107,8 @@ public:
     std::int64_t Number(std::string_view sql, Parameters parameters = {});
 
 private:
-    struct Connection;
-    std::unique_ptr<Connection> connection_;
+    struct SqliteFile;
+    std::unique_ptr<SqliteFile> sqliteFile_;
 
     /// Where the works' commits stand: each on its own, or gathered into one transaction, which
     /// SQLite may abandon part way.
