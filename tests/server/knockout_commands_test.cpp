@@ -6,11 +6,11 @@
 #include <gmock/gmock.h>
 
 #include "protocol/constants.h"
-#include "server/database.h"
+#include "server/accounts/player_store.h"
 #include "server/games/game_desk.h"
 #include "server/knockout/bracket.h"
-#include "server/player_store.h"
 #include "server/questions/marking.h"
+#include "server/store/database.h"
 #include "support/account_requests.h"
 #include "support/direct_server.h"
 #include "support/game_client.h"

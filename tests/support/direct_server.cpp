@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "protocol/command_ids.h"
-#include "server/player_store.h"
+#include "server/accounts/player_store.h"
 
 namespace quorvex::test {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "server/core.h"
+#include "server/serve/core.h"
 #include "support/command_reply.h"
 #include "support/scratch_folder.h"
 
