@@ -1322,6 +1322,7 @@ TEST(KnockoutOnAFullDisk, NotesThatItRunsAgainOnceTheDiskHasRoomAndSaysOnceThatI
     // Made before the program's disk, its application object and any thread.
     SmallDisk disk(2048);
     ServerProcess program;
+    // The later of the two data folders counts.
     program.options = {"--data-dir=" + QString::fromStdString(disk.Path())};
     const std::uint16_t port = program.StartListening(0);
     const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
@@ -1332,7 +1333,7 @@ TEST(KnockoutOnAFullDisk, NotesThatItRunsAgainOnceTheDiskHasRoomAndSaysOnceThatI
         return server::Database(server::DatabaseFile(disk.Path()))
             .Number("SELECT time FROM last_commit");
     };
-    const auto waitForNotes = [] { std::this_thread::sleep_for(2500ms); };
+    const auto waitForNotes = [] { std::this_thread::sleep_for(2s); };
 
     disk.Fill();
     waitForNotes();
