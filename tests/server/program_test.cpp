@@ -1,8 +1,12 @@
 #include <chrono>
 #include <csignal>
+#include <iomanip>
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -22,6 +26,8 @@
 namespace quorvex::server {
 namespace {
 
+using namespace std::chrono_literals;
+using testing::ElementsAre;
 using testing::MatchesRegex;
 
 class ServerProgram : public testing::Test, protected test::ServerProcess {};
@@ -234,6 +240,49 @@ TEST_F(ServerProgram, SaysInOneLineWhyItCannotStart) {
         EXPECT_THAT(process.readAllStandardError().toStdString(),
                     MatchesRegex("quorvex-server: " + reason + "[^\n]*\n"));
     }
+}
+
+TEST_F(ServerProgram, ANewDataFolderAndOutboxAreNeverSeenOpenToOthers) {
+    // What a folder made without a mode of its own would be.
+    const mode_t ownMask = umask(022);
+    options = {"--developer"};
+    slowDisk = true;
+    // What made the moment between making a folder and closing it long enough to see.
+    SlowModeChanges(500ms);
+    const auto outbox = folder.Path() / "outbox";
+    for (int start = 0; start < 3; ++start) {
+        std::filesystem::remove_all(folder.Path());
+        // In octal, as `ls` shows them.
+        std::map<std::filesystem::path, std::set<std::string>> seen;
+        {
+            const std::jthread watch([&seen, &outbox, this](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    for (const auto& watched : {folder.Path(), outbox}) {
+                        std::error_code missing;
+                        const std::filesystem::file_status status =
+                            std::filesystem::status(watched, missing);
+                        if (!missing) {
+                            std::ostringstream mode;
+                            mode << std::oct << std::setw(4) << std::setfill('0')
+                                 << static_cast<int>(status.permissions());
+                            seen[watched].insert(mode.str());
+                        }
+                    }
+                    std::this_thread::sleep_for(200us);
+                }
+            });
+            test::ServerClient client(StartListening(0));
+            client.Introduce();
+            // Its welcome mail makes the outbox.
+            ASSERT_TRUE(client.Call(CID::UR_ADD, test::Registration{}.Data()).Okay());
+            ASSERT_THAT(test::MailFiles(folder.Path()), testing::SizeIs(1));
+            process.kill();
+            process.waitForFinished();
+        }
+        EXPECT_THAT(seen[folder.Path()], ElementsAre("0700")) << start;
+        EXPECT_THAT(seen[outbox], ElementsAre("0700")) << start;
+    }
+    umask(ownMask);
 }
 
 TEST_F(ServerProgram, RefusesADamagedDatabaseAndLeavesItAsItWas) {

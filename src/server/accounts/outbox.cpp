@@ -199,6 +199,8 @@ const Outbox::MailKey& Outbox::Key() {
 }
 
 void Outbox::SendRecorded() {
+    // An older server, killed between making it and closing it, may have left it open.
+    ClosePrivateFolder(OutboxFolder(context_));
     const auto staleSince = std::filesystem::file_time_type::clock::now() - kUnfinishedLifetime;
     std::error_code missing;
     for (const auto& file : std::filesystem::directory_iterator(OutboxFolder(context_), missing)) {
