@@ -8,6 +8,7 @@
 #include "server/serve/key_store.h"
 #include "server/support/request_limit.h"
 #include "support/direct_server.h"
+#include "support/small_disk.h"
 
 namespace quorvex::server {
 namespace {
@@ -199,6 +200,18 @@ TEST(ServerStore, KeepsItsFilesPrivate) {
     Core again({.dataFolder = folder});
     for (const auto& closed : {folder, outbox}) {
         EXPECT_EQ(std::filesystem::status(closed).permissions(), perms::owner_all) << closed;
+    }
+}
+
+TEST(ServerStore, SaysThatTheDiskIsFullWhenItCannotStartOnOne) {
+    test::SmallDisk disk(512);
+    const auto used = disk.Path() / "used";
+    Core({.dataFolder = used});
+    disk.Fill();
+    for (const auto& folder : {used, disk.Path() / "new"}) {
+        EXPECT_THAT([&folder] { Core({.dataFolder = folder}); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("disk is full")))
+            << folder;
     }
 }
 
