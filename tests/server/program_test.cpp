@@ -285,6 +285,41 @@ TEST_F(ServerProgram, ANewDataFolderAndOutboxAreNeverSeenOpenToOthers) {
     umask(ownMask);
 }
 
+TEST_F(ServerProgram, SaysOnceWhileTheOutboxIsFullThatItRefusesMailAndLogsEachRefusal) {
+    options = {"--developer"};
+    test::ServerClient client(StartListening(0));
+    const auto outbox = folder.Path() / "outbox";
+    std::filesystem::create_directory(outbox);
+    for (int file = 0; file < 2000; ++file) {
+        test::WriteFile(outbox / ("left-" + std::to_string(file)), "x");
+    }
+    const auto registration = [&client](int pupil) {
+        client.Introduce();
+        const test::Registration registration{.email = std::to_string(pupil) + "@school.example"};
+        return client.Call(CID::UR_ADD, registration.Data()).returnCode;
+    };
+    EXPECT_EQ(registration(1), 12);
+    EXPECT_EQ(registration(2), 12);
+    std::filesystem::remove(outbox / "left-0");
+    // Its welcome mail fills the outbox again.
+    EXPECT_EQ(registration(3), 0);
+    EXPECT_EQ(registration(4), 12);
+    kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished());
+
+    const std::string refusal =
+        "refused a registration: the outbox " + outbox.string() + " is full";
+    EXPECT_THAT(process.readAllStandardError().toStdString(),
+                MatchesRegex("(quorvex-server: " + refusal + "[^\n]*\n){2}"));
+    const std::string log = test::ReadFile(folder.Path() / "server.log");
+    std::size_t logged = 0;
+    for (std::size_t found = log.find(refusal); found != std::string::npos;
+         found = log.find(refusal, found + 1)) {
+        ++logged;
+    }
+    EXPECT_EQ(logged, 3U);
+}
+
 TEST_F(ServerProgram, RefusesADamagedDatabaseAndLeavesItAsItWas) {
     const auto database = folder.Path() / "server.db";
     {

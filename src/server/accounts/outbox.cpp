@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <sodium.h>
@@ -156,6 +157,23 @@ bool Outbox::HasRoom() {
         }
     }
     return mails < kMostMails && bytes < kMostMailBytes;
+}
+
+bool Outbox::HasRoomFor(std::string_view refused) {
+    if (HasRoom()) {
+        full_ = false;
+        return true;
+    }
+    const std::string why = "refused " + std::string(refused) + ": the outbox " +
+                            OutboxFolder(context_).string() + " is full (" +
+                            std::to_string(kMostMails) + " mails or " +
+                            std::to_string(kMostMailBytes >> 20) + " MB); empty it to make room";
+    if (std::exchange(full_, true)) {
+        context_.Log().Error(why);
+    } else {
+        context_.Log().Alert(why);
+    }
+    return false;
 }
 
 void Outbox::Post(const Mail& mail) {
