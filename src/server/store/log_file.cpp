@@ -73,7 +73,7 @@ void LogFile::Error(std::string_view text) {
 
 void LogFile::Alert(std::string_view text) {
     Error(text);
-    std::cerr << program_invocation_short_name << ": " << EscapeControls(text) << std::endl;
+    std::cerr << program_invocation_short_name << ": " << EscapeControls(text) << '\n';
 }
 
 }  // namespace quorvex::server

@@ -49,6 +49,9 @@ int KeepPrivate(const std::filesystem::path& folder) {
     if (stat(folder.c_str(), &status) != 0) {
         return errno;
     }
+    if (!S_ISDIR(status.st_mode)) {
+        return ENOTDIR;
+    }
     const bool closed = (status.st_mode & 07777) == kPrivateFolderMode ||
                         chmod(folder.c_str(), kPrivateFolderMode) == 0;
     return closed ? 0 : errno;
@@ -91,7 +94,9 @@ void CreatePrivateFolder(const std::filesystem::path& folder) {
 }
 
 void ClosePrivateFolder(const std::filesystem::path& folder) {
-    if (const int error = KeepPrivate(folder); error != 0 && error != ENOENT) {
+    // What is not there, or is no folder, is not open to anybody; the files that it should hold
+    // then fail to be written, and say so.
+    if (const int error = KeepPrivate(folder); error != 0 && error != ENOENT && error != ENOTDIR) {
         CannotUseFolder(folder, error);
     }
 }
