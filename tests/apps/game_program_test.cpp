@@ -307,6 +307,7 @@ TEST(GameProgram, OpensOnTheAlertOverADamagedDatabaseAndLeavesItAsItWas) {
 }
 
 TEST(GameProgram, OpensOnTheAlertOnAFullDiskAndReachesHomeByTryAgainOnceThereIsRoom) {
+    // Before Qt's application object, which the journey makes.
     SmallDisk disk(2048);
     disk.Fill();
     bool started = false;
