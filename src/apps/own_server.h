@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/network.h"
-#include "server/server_thread.h"
+#include "server/host/server_thread.h"
 
 namespace quorvex {
 

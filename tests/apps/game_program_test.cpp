@@ -17,7 +17,7 @@
 
 #include "apps/port_advice.h"
 #include "protocol/envelope.h"
-#include "server/server_thread.h"
+#include "server/host/server_thread.h"
 #include "support/journey.h"
 #include "support/small_disk.h"
 #include "support/virtual_display.h"
