@@ -91,6 +91,17 @@ int NoteLogLength(void* pages, sqlite3*, const char*, int length) {
     return SQLITE_OK;
 }
 
+/// SQLite calls a full disk an input-output error where it cannot grow the index of its log, as at
+/// the first read after a start; a teacher who reads that looks for a broken disk.
+[[noreturn]] void ThrowNamingAFullDisk(const SQLite::Exception& error, sqlite3* handle) {
+    const int systemError = sqlite3_system_errno(handle);
+    if ((error.getErrorCode() & 0xFF) == SQLITE_IOERR &&
+        (systemError == ENOSPC || systemError == EDQUOT)) {
+        throw SQLite::Exception(sqlite3_errstr(SQLITE_FULL), SQLITE_FULL);
+    }
+    throw;
+}
+
 /// SQLite does not wait by itself when two processes switch a new file over at the same moment.
 void UseWriteAheadLog(SQLite::Database& database) {
     constexpr std::chrono::milliseconds kPause{5};
@@ -136,7 +147,12 @@ struct Database::SqliteFile {
         auto found = statements.find(sql);
         if (found == statements.end()) {
             const std::string text(sql);
-            found = statements.try_emplace(text, database, text).first;
+            try {
+                // Which reads the schema, the first time.
+                found = statements.try_emplace(text, database, text).first;
+            } catch (const SQLite::Exception& error) {
+                ThrowNamingAFullDisk(error, database.getHandle());
+            }
         }
         return found->second;
     }
@@ -448,8 +464,12 @@ std::vector<Row> Database::All(std::string_view sql, Parameters parameters) {
         std::visit(Binder{statement, ++index}, parameter.content);
     }
     std::vector<Row> rows;
-    while (statement.executeStep()) {
-        rows.push_back(CurrentRow(statement));
+    try {
+        while (statement.executeStep()) {
+            rows.push_back(CurrentRow(statement));
+        }
+    } catch (const SQLite::Exception& error) {
+        ThrowNamingAFullDisk(error, sqliteFile_->database.getHandle());
     }
     return rows;
 }

@@ -26,8 +26,9 @@ public:
     bool Write(int kind, std::string_view text);
     /// A fault of the server's own.
     void Error(std::string_view text);
-    /// A fault of the server's own that whoever runs it must know of: also on standard error,
-    /// after the program's name, since the disk may be what has no room for the log.
+    /// A fault that whoever runs the server must hear of and mend, such as a full outbox or disk:
+    /// an error that the standard error shows as well, since nobody watches the log, and a full
+    /// disk has no room for it.
     void Alert(std::string_view text);
 
 private:
