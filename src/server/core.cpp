@@ -95,20 +95,18 @@ Core::~Core() {
         context_->Data().KeepLogForRecovery();
         context_->Log().Error(failure_ + "; the server stops");
     }
-    if (!failure_.empty()) {
-        return;  // The next start recovers what the log holds.
-    }
     Database& data = context_->Data();
+    if (!failure_.empty() || (stopNoted_ && !inFlight_ && !data.HasUnflushed())) {
+        return;  // The next start recovers what the log holds, or the drain has kept it all.
+    }
     try {
         data.EndGroup();
-        try {
-            // The time of a game in play grows by what follows, and by nothing before.
-            data.Transact([this] { context_->Use<Downtime>().NoteRunning(); });
-        } catch (const std::exception& error) {
-            context_->Log().Error(std::string("cannot note the stop: ") + error.what());
+        if (!stopNoted_) {
+            NoteStop();
         }
         data.Flush();
     } catch (const std::exception& error) {
+        data.KeepLogForRecovery();
         context_->Log().Error(std::string("cannot keep the last changes: ") + error.what());
     }
 }
@@ -132,17 +130,32 @@ void Core::OnStop(StopHandler stopped) {
 void Core::Drain(std::function<void()> drained) {
     drained_ = std::move(drained);
     MoveOn();
-    if (failure_.empty() && !inFlight_) {
-        // At once, rather than at the end of the turn, and also what is left of the work of
-        // connections that had gone already.
-        Commit();
-    }
     EndDrain();
 }
 
 void Core::EndDrain() {
+    if (!drained_) {
+        return;
+    }
+    if (failure_.empty() && !inFlight_ && !stopNoted_) {
+        // The stop's note and its flush, like any other: a failure stops the server, and the owner
+        // hears of it. The flush goes at once, rather than at the end of the turn, and takes along
+        // what is left of the work of connections that had gone already.
+        stopNoted_ = true;
+        NoteStop();
+        Commit();
+    }
     if (drained_ && (!failure_.empty() || (!inFlight_ && open_.empty()))) {
         std::exchange(drained_, {})();
+    }
+}
+
+void Core::NoteStop() {
+    try {
+        // The time of a game in play grows by what follows, and by nothing before.
+        context_->Data().Transact([this] { context_->Use<Downtime>().NoteRunning(); });
+    } catch (const std::exception& error) {
+        context_->Log().Error(std::string("cannot note the stop: ") + error.what());
     }
 }
 

@@ -43,15 +43,17 @@ public:
     /// not keep waiting commits at once.
     explicit Core(const Settings& settings, Offload offload = RunAtOnce,
                   Offload diskOffload = RunAtOnce, Later later = {});
-    /// Keeps what the last commands did, though their replies are lost, and notes the moment of the
-    /// stop; unless it has stopped already.
+    /// Unless a drain has kept everything, or a flush has failed: keeps what the last commands
+    /// did, though their replies are lost, and notes the moment of the stop. A failure is only
+    /// logged here, and the log kept for the next start: an owner that must hear of it drains.
     ~Core();
 
     /// `stopped` hears, once, that a flush of the disk failed. From then on every request gets an
     /// error status, and the owner is to end the server: only a new start can trust the disk.
     void OnStop(StopHandler stopped);
-    /// For a stop: flushes what the commands so far have done, and calls `drained` once the disk
-    /// holds it and its replies are sent, or once a flush has failed.
+    /// For a stop: flushes what the commands so far have done and the note of the stop, and calls
+    /// `drained` once the disk holds it all and the replies are sent, or once a flush has failed,
+    /// which `stopped` hears of first.
     void Drain(std::function<void()> drained);
 
     /// Notes that the server runs, while a game's clock depends on it and no commit is under way,
@@ -81,7 +83,11 @@ private:
     /// Every reply an error, if the commands' work failed.
     void Send(Replies replies, bool failed);
     void Stop(const std::string& failure, Replies replies);
+    /// Once a drain has nothing left to wait for, notes the stop and flushes that; once that is on
+    /// the disk too, or a flush has failed, ends the drain.
     void EndDrain();
+    /// Notes the moment of the stop, in the last change of all.
+    void NoteStop();
 
     std::unique_ptr<Context> context_;
     Dispatcher dispatcher_;
@@ -101,6 +107,8 @@ private:
     StopHandler stopped_;
     /// Set while a drain waits for the disk.
     std::function<void()> drained_;
+    /// Whether the drain has noted the stop, and flushes it or has.
+    bool stopNoted_ = false;
 };
 
 }  // namespace quorvex::server

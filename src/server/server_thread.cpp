@@ -23,10 +23,10 @@ public:
         {
             const std::scoped_lock lock(listenerLock_);
             finishing_ = true;
+            // Without a listener, the thread is still opening the database, and drains once it
+            // has, or has already ended.
             if (listener_ != nullptr) {
                 listener_->Drain([this] { quit(); });
-            } else {
-                quit();
             }
         }
         wait();
@@ -63,10 +63,11 @@ private:
         port_.set_value(listener->Port());
         {
             const std::scoped_lock lock(listenerLock_);
-            if (finishing_) {
-                return;
-            }
             listener_ = &*listener;
+            if (finishing_) {
+                // Asked to stop while it opened: it stops as any other stop does.
+                listener_->Drain([this] { quit(); });
+            }
         }
         exec();
         const std::scoped_lock lock(listenerLock_);

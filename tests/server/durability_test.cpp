@@ -258,22 +258,36 @@ TEST_F(DurableCore, AFailedFlushIsNeverTriedAgainNorFollowedByAnyOkay) {
 
 TEST_F(DurableCore, ADrainFlushesWithoutWaitingForTheTurnAndEndsOnceTheDiskHasAnswered) {
     for (const bool failing : {false, true}) {
-        core.reset();
-        Start(true);
-        replies.clear();
-        stops.clear();
-        int drains = 0;
-        Send(NewPlayer(), kCount, 1);
-        core->Drain([&drains] { ++drains; });
-        ASSERT_THAT(heldFlushes, SizeIs(1)) << "the end of the turn may never come";
-        EXPECT_EQ(drains, 0) << "its reply still waits for the disk";
-        if (failing) {
-            disk.FailNextSync();
+        // With a reply that waits for the disk, and with only changes that no reply waits for.
+        for (const bool replyWaits : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "failing " << failing << ", reply " << replyWaits);
+            core.reset();
+            Start(true);
+            replies.clear();
+            stops.clear();
+            int drains = 0;
+            const Player player = NewPlayer();
+            if (replyWaits) {
+                Send(player, kCount, 1);
+            }
+            core->Drain([&drains] { ++drains; });
+            ASSERT_THAT(heldFlushes, SizeIs(1)) << "the end of the turn may never come";
+            EXPECT_EQ(drains, 0) << "what it has to keep still waits for the disk";
+            if (failing) {
+                disk.FailNextSync();
+            }
+            FinishFlush();
+            if (replyWaits) {
+                EXPECT_EQ(replies[1], failing ? kError : Okay(1));
+            }
+            EXPECT_THAT(stops, SizeIs(failing ? 1 : 0));
+            EXPECT_EQ(drains, 1);
+            if (failing) {
+                const int syncs = disk.Syncs();
+                core.reset();
+                EXPECT_EQ(disk.Syncs(), syncs) << "a failed flush is never followed by a sync";
+            }
         }
-        FinishFlush();
-        EXPECT_EQ(replies[1], failing ? kError : Okay(1));
-        EXPECT_THAT(stops, SizeIs(failing ? 1 : 0));
-        EXPECT_EQ(drains, 1);
     }
 }
 

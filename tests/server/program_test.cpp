@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <random>
@@ -86,6 +87,27 @@ TEST_F(ServerProgram, AStopAnswersWhatItHasReadBeforeItClosesAndKeepsItOnce) {
     EXPECT_GT(answered, 0);
 }
 
+/// Says that the program has ended as a failed flush ends it: once on its standard error, once in
+/// its log, and with the log kept for the next start, which recovers from it.
+void ExpectTheFailedFlushReported(test::ServerProcess& server, std::uint16_t port,
+                                  test::ServerClient& client) {
+    ASSERT_TRUE(server.process.waitForFinished());
+    EXPECT_EQ(server.process.exitCode(), 1);
+    EXPECT_THAT(server.process.readAllStandardError().toStdString(),
+                MatchesRegex("quorvex-server: cannot flush the database's log[^\n]*; stopped, so "
+                             "that the next start recovers the database\n"));
+    EXPECT_THAT(
+        test::ReadFile(server.folder.Path() / "server.log"),
+        MatchesRegex("[-0-9T:]+Z error server: cannot flush the database's log[^\n]*; the server "
+                     "stops\n"));
+    EXPECT_TRUE(std::filesystem::exists(server.folder.Path() / "server.db-wal"))
+        << "the database's log is kept for the next start";
+
+    ASSERT_EQ(server.StartListening(port), port);
+    client.Reconnect();
+    EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
+}
+
 TEST_F(ServerProgram, AFlushThatFailsWhileAStopWaitsForItEndsTheProgramInFailure) {
     slowDisk = true;
     const std::uint16_t port = StartListening(0);
@@ -107,19 +129,18 @@ TEST_F(ServerProgram, AFlushThatFailsWhileAStopWaitsForItEndsTheProgramInFailure
     });
     signalling.Upload(game);
     EXPECT_EQ(status, G::BC_RESPONSE_ERROR) << "an error, not silence";
-    ASSERT_TRUE(process.waitForFinished());
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_THAT(process.readAllStandardError().toStdString(),
-                MatchesRegex("quorvex-server: cannot flush the database's log[^\n]*; stopped, so "
-                             "that the next start recovers the database\n"));
-    EXPECT_THAT(
-        test::ReadFile(folder.Path() / "server.log"),
-        MatchesRegex("[-0-9T:]+Z error server: cannot flush the database's log[^\n]*; the server "
-                     "stops\n"));
+    ExpectTheFailedFlushReported(*this, port, client);
+}
 
-    ASSERT_EQ(StartListening(port), port);
-    client.Reconnect();
-    EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
+TEST_F(ServerProgram, AStopWhoseOwnLastFlushFailsEndsTheProgramInFailureToo) {
+    slowDisk = true;
+    const std::uint16_t port = StartListening(0);
+    test::ServerClient client(port);
+    client.Introduce();
+    // No reply waits for the disk: what the stop writes itself is all that it flushes.
+    SlowSyncs(std::chrono::milliseconds(0), true);
+    kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ExpectTheFailedFlushReported(*this, port, client);
 }
 
 /// The value of one header of a mail file.
