@@ -165,13 +165,6 @@ std::size_t Core::Serve(ByteView received, const Peer& peer, ResponseHandler giv
         return received.size();
     }
     MoveOn();
-    if (later_) {
-        // The commands of this turn share a commit, whether or not the disk is busy.
-        context_->Data().BeginGroup();
-        if (!std::exchange(turnEnding_, true)) {
-            later_([this] { EndTurn(); });
-        }
-    }
     const ResponseHandler done = [this, given = std::move(given)](const Response& response) {
         Deliver(given, response);
     };
@@ -180,6 +173,13 @@ std::size_t Core::Serve(ByteView received, const Peer& peer, ResponseHandler giv
     case Frame::State::Incomplete:
         return 0;
     case Frame::State::Complete:
+        if (later_) {
+            // The commands of this turn share a commit, whether or not the disk is busy.
+            context_->Data().BeginGroup();
+            if (!std::exchange(turnEnding_, true)) {
+                later_([this] { EndTurn(); });
+            }
+        }
         Answer(frame, peer, done);
         return frame.length;
     case Frame::State::Garbage:
@@ -254,8 +254,9 @@ void Core::MoveOn() {
 }
 
 void Core::EndTurn() {
-    turnEnding_ = false;
+    // Still ending, so that moving on asks for no second end of this turn.
     MoveOn();
+    turnEnding_ = false;
     if (failure_.empty() && !inFlight_) {
         Commit();
     }

@@ -52,7 +52,10 @@ protected:
     void Start(bool inTurns = false) {
         Core::Later leave;
         if (inTurns) {
-            leave = [this](std::function<void()> work) { later.push_back(std::move(work)); };
+            leave = [this](std::function<void()> work) {
+                ++turnEndsAsked;
+                later.push_back(std::move(work));
+            };
         }
         core.emplace(
             Settings{.dataFolder = folder.Path()}, RunAtOnce,
@@ -142,6 +145,7 @@ protected:
     test::ScratchFolder folder;
     std::vector<std::function<void()>> heldFlushes;
     std::vector<std::function<void()>> later;
+    int turnEndsAsked = 0;
     std::vector<std::string> stops;
     /// Whether the waits for the disk run at once, and the event loop never comes round to hear
     /// how they ended, as when it has stopped.
@@ -254,6 +258,27 @@ TEST_F(DurableCore, AFailedFlushIsNeverTriedAgainNorFollowedByAnyOkay) {
     Send(second, kCount, 5);
     FinishFlush();
     EXPECT_EQ(replies[5], Okay(1));
+}
+
+TEST_F(DurableCore, ATurnAsksOnceForItsEndAndItsEndAsksForNoOther) {
+    core.reset();
+    Start(true);
+    const std::vector<Player> players{NewPlayer(), NewPlayer()};
+    const Bytes request = WriteRequestEnvelope(
+        G::BC_REQUEST_SERVER,
+        WriteCommandBody({.commandId = kCount, .userId = players[0].userId, .data = {3, 3, 0}}),
+        &tables);
+    EXPECT_EQ(core->Serve(ByteView(request).first(9), {}, [](const Response&) {}), 0U);
+    EXPECT_EQ(turnEndsAsked, 0) << "half a request is nothing to end a turn for";
+
+    Send(players[0], kCount, 1);
+    Send(players[1], kCount, 2);
+    EXPECT_EQ(turnEndsAsked, 1);
+    EndTurn();
+    EXPECT_EQ(turnEndsAsked, 1) << "the end of the turn asked for another";
+    FinishFlush();
+    EXPECT_THAT(replies, ElementsAre(std::pair(1U, Okay(1)), std::pair(2U, Okay(1))));
+    EXPECT_EQ(turnEndsAsked, 1);
 }
 
 TEST_F(DurableCore, ADrainFlushesWithoutWaitingForTheTurnAndEndsOnceTheDiskHasAnswered) {
