@@ -149,6 +149,9 @@ void Connection::Drain() {
 }
 
 void Connection::Receive(const QByteArray& bytes) {
+    if (draining_) {
+        return;  // Not read before the stop: its sender has no reply, and sends it again.
+    }
     received_.insert(received_.end(), bytes.begin(), bytes.end());
     ServeNext();
 }
@@ -162,7 +165,7 @@ void Connection::ServeNext() {
     if (busy_) {
         return;
     }
-    if (draining_) {
+    if (draining_ && received_.empty()) {
         Abort();
         return;
     }
@@ -176,15 +179,16 @@ void Connection::ServeNext() {
     if (used > 0) {
         received_.erase(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(used));
         lastActive_ = Clock::now();
-        // A link that has run out of room waits to be told of more.
-        if (room_->fetch_add(static_cast<qint64>(used)) <= 0) {
+        // A link that has run out of room waits to be told of more, unless the server stops.
+        if (room_->fetch_add(static_cast<qint64>(used)) <= 0 && !draining_) {
             sockets_.Post([link = link_] { link->Read(); });
         }
         return;
     }
     busy_ = false;
-    if (lost_) {
-        deleteLater();
+    // During a stop, the rest of a request that is not whole is not read.
+    if (lost_ || draining_) {
+        Abort();
     }
 }
 

@@ -34,7 +34,8 @@ public:
     Clock::time_point LastActive() const { return lastActive_; }
     const std::string& Address() const { return peer_.address; }
     void Abort();
-    /// Starts no more requests: the one under way is answered, and then the connection ends.
+    /// Reads no more: the requests that it has read already are answered, the one under way and
+    /// those behind it, and then the connection ends.
     void Drain();
 
 private:

@@ -108,6 +108,48 @@ void ExpectTheFailedFlushReported(test::ServerProcess& server, std::uint16_t por
     EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
 }
 
+TEST_F(ServerProgram, AStopAnswersARequestReadBehindTheOneUnderWay) {
+    slowDisk = true;
+    const std::uint16_t port = StartListening(0);
+    test::ServerClient client(port);
+    client.Introduce();
+    // Two uploads, as a game that resends pipelines them, written together.
+    Bytes uploads;
+    test::GameClient writing([&](int commandId, const Bytes& data) {
+        AppendBytes(uploads, client.CommandEnvelope(commandId, data));
+        return test::CommandReply(commandId, G::BC_RESPONSE_ERROR, {});
+    });
+    for (int game = 0; game < 2; ++game) {
+        writing.Upload(test::GameClient(client).Start(test::kTrainingGames,
+                                                      test::GameClient::TrainingRequest(1000)));
+    }
+
+    SlowSyncs(std::chrono::milliseconds(300));
+    ASSERT_TRUE(client.Send(uploads));
+    // Both have been read, and the first waits for the disk.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(static_cast<pid_t>(process.processId()), SIGINT);
+    int answered = 0;
+    try {
+        for (; answered < 2; ++answered) {
+            EXPECT_TRUE(client.ReceiveReplyTo(CID::TRAINING_GQ_UPLOAD).Okay());
+        }
+    } catch (const std::runtime_error&) {
+        // The connection closed.
+    }
+    EXPECT_EQ(answered, 2);
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 0);
+
+    SlowSyncs(std::chrono::milliseconds(0));
+    ASSERT_EQ(StartListening(port), port);
+    client.Reconnect();
+    const Bytes request = ElementWriter().U32(1000).MB(false).MB(false).Close();
+    ElementReader kept = client.Call(CID::TRAINING_SCORES_END, request).data;
+    kept.U32();
+    EXPECT_EQ(kept.U16(), answered) << "kept once if, and only if, answered";
+}
+
 TEST_F(ServerProgram, AFlushThatFailsWhileAStopWaitsForItEndsTheProgramInFailure) {
     slowDisk = true;
     const std::uint16_t port = StartListening(0);
