@@ -19,7 +19,7 @@
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_sounds.h"
 #include "platform/qt/qt_window.h"
-#include "server/server_thread.h"
+#include "server/host/server_thread.h"
 #include "shell/qx.h"
 #include "ui/stage.h"
 

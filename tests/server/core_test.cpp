@@ -1,12 +1,12 @@
-#include "server/core.h"
+#include "server/serve/core.h"
 
 #include <gmock/gmock.h>
 
 #include "protocol/command_ids.h"
 #include "protocol/envelope.h"
-#include "server/downtime.h"
-#include "server/key_store.h"
-#include "server/request_limit.h"
+#include "server/games/downtime.h"
+#include "server/serve/key_store.h"
+#include "server/support/request_limit.h"
 #include "support/direct_server.h"
 
 namespace quorvex::server {

@@ -5,9 +5,9 @@
 #include <gmock/gmock.h>
 
 #include "protocol/constants.h"
+#include "server/accounts/player_store.h"
 #include "server/games/game_desk.h"
 #include "server/knockout/bracket.h"
-#include "server/player_store.h"
 #include "server/questions/marking.h"
 #include "support/account_requests.h"
 #include "support/direct_server.h"

@@ -7,7 +7,7 @@
 #include "protocol/command_ids.h"
 #include "protocol/echo_record.h"
 #include "protocol/element_writer.h"
-#include "server/context.h"
+#include "server/command/context.h"
 #include "support/fragile_disk.h"
 #include "support/loopback_server.h"
 #include "support/server_client.h"

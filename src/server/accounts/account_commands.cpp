@@ -8,10 +8,10 @@
 #include "server/accounts/login_guard.h"
 #include "server/accounts/outbox.h"
 #include "server/accounts/passwords.h"
-#include "server/context.h"
-#include "server/player_store.h"
-#include "server/request_limit.h"
-#include "server/terminal_commands.h"
+#include "server/accounts/player_store.h"
+#include "server/accounts/terminal_commands.h"
+#include "server/command/context.h"
+#include "server/support/request_limit.h"
 
 namespace quorvex::server {
 

@@ -13,8 +13,8 @@
 
 #include <sodium.h>
 
-#include "server/context.h"
-#include "server/private_files.h"
+#include "server/command/context.h"
+#include "server/store/private_files.h"
 
 namespace quorvex::server {
 

@@ -13,9 +13,9 @@
 #include "server/accounts/outbox.h"
 #include "server/accounts/passwords.h"
 #include "server/accounts/security_code_store.h"
-#include "server/context.h"
-#include "server/request_limit.h"
-#include "server/terminal_commands.h"
+#include "server/accounts/terminal_commands.h"
+#include "server/command/context.h"
+#include "server/support/request_limit.h"
 
 namespace quorvex::server {
 

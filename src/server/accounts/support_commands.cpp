@@ -1,8 +1,8 @@
 #include "protocol/command_ids.h"
 #include "server/accounts/account_commands.h"
 #include "server/accounts/outbox.h"
-#include "server/context.h"
-#include "server/request_limit.h"
+#include "server/command/context.h"
+#include "server/support/request_limit.h"
 
 namespace quorvex::server {
 
