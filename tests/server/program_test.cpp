@@ -1,9 +1,13 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <iomanip>
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -23,6 +27,8 @@
 namespace quorvex::server {
 namespace {
 
+using namespace std::chrono_literals;
+using testing::ElementsAre;
 using testing::MatchesRegex;
 
 class ServerProgram : public testing::Test, protected test::ServerProcess {};
@@ -297,6 +303,84 @@ TEST_F(ServerProgram, SaysInOneLineWhyItCannotStart) {
         EXPECT_THAT(process.readAllStandardError().toStdString(),
                     MatchesRegex("quorvex-server: " + reason + "[^\n]*\n"));
     }
+}
+
+TEST_F(ServerProgram, ANewDataFolderAndOutboxAreNeverSeenOpenToOthers) {
+    // What a folder made without a mode of its own would be.
+    const mode_t ownMask = umask(022);
+    options = {"--developer"};
+    slowDisk = true;
+    // What made the moment between making a folder and closing it long enough to see.
+    SlowModeChanges(500ms);
+    const auto outbox = folder.Path() / "outbox";
+    for (int start = 0; start < 3; ++start) {
+        std::filesystem::remove_all(folder.Path());
+        // In octal, as `ls` shows them.
+        std::map<std::filesystem::path, std::set<std::string>> seen;
+        {
+            const std::jthread watch([&seen, &outbox, this](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    for (const auto& watched : {folder.Path(), outbox}) {
+                        std::error_code missing;
+                        const std::filesystem::file_status status =
+                            std::filesystem::status(watched, missing);
+                        if (!missing) {
+                            std::ostringstream mode;
+                            mode << std::oct << std::setw(4) << std::setfill('0')
+                                 << static_cast<int>(status.permissions());
+                            seen[watched].insert(mode.str());
+                        }
+                    }
+                    std::this_thread::sleep_for(200us);
+                }
+            });
+            test::ServerClient client(StartListening(0));
+            client.Introduce();
+            // Its welcome mail makes the outbox.
+            ASSERT_TRUE(client.Call(CID::UR_ADD, test::Registration{}.Data()).Okay());
+            ASSERT_THAT(test::MailFiles(folder.Path()), testing::SizeIs(1));
+            process.kill();
+            process.waitForFinished();
+        }
+        EXPECT_THAT(seen[folder.Path()], ElementsAre("0700")) << start;
+        EXPECT_THAT(seen[outbox], ElementsAre("0700")) << start;
+    }
+    umask(ownMask);
+}
+
+TEST_F(ServerProgram, SaysOnceWhileTheOutboxIsFullThatItRefusesMailAndLogsEachRefusal) {
+    options = {"--developer"};
+    test::ServerClient client(StartListening(0));
+    const auto outbox = folder.Path() / "outbox";
+    std::filesystem::create_directory(outbox);
+    for (int file = 0; file < 2000; ++file) {
+        test::WriteFile(outbox / ("left-" + std::to_string(file)), "x");
+    }
+    const auto registration = [&client](int pupil) {
+        client.Introduce();
+        const test::Registration registration{.email = std::to_string(pupil) + "@school.example"};
+        return client.Call(CID::UR_ADD, registration.Data()).returnCode;
+    };
+    EXPECT_EQ(registration(1), 12);
+    EXPECT_EQ(registration(2), 12);
+    std::filesystem::remove(outbox / "left-0");
+    // Its welcome mail fills the outbox again.
+    EXPECT_EQ(registration(3), 0);
+    EXPECT_EQ(registration(4), 12);
+    kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished());
+
+    const std::string refusal =
+        "refused a registration: the outbox " + outbox.string() + " is full";
+    EXPECT_THAT(process.readAllStandardError().toStdString(),
+                MatchesRegex("(quorvex-server: " + refusal + "[^\n]*\n){2}"));
+    const std::string log = test::ReadFile(folder.Path() / "server.log");
+    std::size_t logged = 0;
+    for (std::size_t found = log.find(refusal); found != std::string::npos;
+         found = log.find(refusal, found + 1)) {
+        ++logged;
+    }
+    EXPECT_EQ(logged, 3U);
 }
 
 TEST_F(ServerProgram, RefusesADamagedDatabaseAndLeavesItAsItWas) {

@@ -183,8 +183,9 @@ private:
         }
         const std::optional<Time>& sent = account->temporaryPasswordSent;
         const bool tooSoon = sent && context_.Now() - *sent < kBetweenTemporaryPasswords;
-        return tooSoon || !outbox_.HasRoom() ? RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON
-                                             : RC::OKAY;
+        return tooSoon || !outbox_.HasRoomFor("a temporary password")
+                   ? RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON
+                   : RC::OKAY;
     }
 
     Context& context_;

@@ -27,8 +27,8 @@ class Dispatcher {
 public:
     Dispatcher(Context& context, Offload offload);
 
-    /// Calls `done` once, when the command's effect is on the disk: before returning, unless the
-    /// handler has slow work to do.
+    /// Calls `done` once, when the command's work in its transaction has ended: before returning,
+    /// unless the handler has slow work to do. `Core` holds the reply until the disk keeps it.
     void Run(const CommandBody& command, const Peer& peer, OutcomeHandler done);
 
 private:

@@ -125,11 +125,20 @@ void Resends::ForgetOld(Time now) {
         return;
     }
     lastForgotten_ = now;
-    std::erase_if(latest_, [now](const auto& entry) {
-        const Attempt& attempt = *entry.second;
+    for (auto entry = latest_.begin(); entry != latest_.end();) {
+        Attempt& attempt = *entry->second;
         const bool useful = attempt.outcome_ || !attempt.waiting_.empty() || attempt.kept_;
-        return !useful || std::chrono::abs(now - attempt.started_) >= kMemory;
-    });
+        const bool old = std::chrono::abs(now - attempt.started_) >= kMemory;
+        if (old && attempt.kept_) {
+            // No longer resent, but its record waits for the sender's next command to go.
+            attempt.outcome_.reset();
+            ++entry;
+        } else if (!useful || old) {
+            entry = latest_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
 }
 
 }  // namespace quorvex::server

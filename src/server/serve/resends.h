@@ -30,8 +30,10 @@ using OutcomeHandler = std::function<void(const Outcome&)>;
 ///
 /// What tells a resend lives in memory, and a restart forgets it. So a command whose resend must
 /// be told apart from a new one across a restart too is kept in the table `kept_resends`, in the
-/// command's own transaction, until the sender's next command. Its answer is not kept: a resend
-/// of it after a restart runs again, marked as a resend, and its handler answers as it did first.
+/// command's own transaction. Its record goes in the transaction of the sender's next command,
+/// however late that comes, or at a start once the game has stopped resending it. Its answer is
+/// not kept: a resend of it after a restart runs again, marked as a resend, and its handler
+/// answers as it did first.
 class Resends {
 public:
     /// Longer than the game goes on resending, shorter than it keeps an idle connection.
@@ -84,7 +86,7 @@ private:
     void ForgetOld(Time now);
 
     Database& data_;
-    /// By user id.
+    /// By user id. A kept command stays after its resends have stopped, until its record goes.
     std::map<Bytes, std::shared_ptr<Attempt>> latest_;
     Time lastForgotten_;
 };

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
+#include <chrono>
 #include <fcntl.h>
 #include <iterator>
 #include <map>
-#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -17,19 +16,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include "server/store/log_copier.h"
 #include "server/store/private_files.h"
 
 namespace quorvex::server {
 
 namespace {
-
-/// How long to wait for another process's transaction: less than the game waits for a reply.
-constexpr std::chrono::milliseconds kBusyLimit{2500};
-
-template <class T>
-T ContentOrEmpty(const Value& value) {
-    return std::holds_alternative<std::monostate>(value.content) ? T() : std::get<T>(value.content);
-}
 
 struct Binder {
     SQLite::Statement& statement;
@@ -92,18 +84,22 @@ constexpr int kLogPagesToCopy = 1000;
 /// holds half of that, the next transaction waits until it has been copied and emptied; what a
 /// transaction adds then stays far within the other half.
 constexpr std::int64_t kLogBytesToEmpty = 32 << 20;
-/// What the log's file is cut back to when SQLite starts it over.
-constexpr std::int64_t kLogBytesKept = 4 << 20;
-/// How long the commits may pause before the log is emptied, so that it gives its room back once a
-/// load stops.
-constexpr std::chrono::seconds kQuietBeforeEmptying{1};
-/// How long emptying the log waits for another process's readers, or its writer.
-constexpr std::chrono::milliseconds kEmptyingPatience{100};
 
 /// Called by SQLite at the end of each commit in place of its own copying of the log.
 int NoteLogLength(void* pages, sqlite3*, const char*, int length) {
     *static_cast<int*>(pages) = length;
     return SQLITE_OK;
+}
+
+/// SQLite calls a full disk an input-output error where it cannot grow the index of its log, as at
+/// the first read after a start; a teacher who reads that looks for a broken disk.
+[[noreturn]] void ThrowNamingAFullDisk(const SQLite::Exception& error, sqlite3* handle) {
+    const int systemError = sqlite3_system_errno(handle);
+    if ((error.getErrorCode() & 0xFF) == SQLITE_IOERR &&
+        (systemError == ENOSPC || systemError == EDQUOT)) {
+        throw SQLite::Exception(sqlite3_errstr(SQLITE_FULL), SQLITE_FULL);
+    }
+    throw;
 }
 
 /// SQLite does not wait by itself when two processes switch a new file over at the same moment.
@@ -121,178 +117,15 @@ void UseWriteAheadLog(SQLite::Database& database) {
 
 }  // namespace
 
-bool Row::IsNull(std::size_t column) const {
-    return std::holds_alternative<std::monostate>(columns_.at(column).content);
-}
-
-std::int64_t Row::Long(std::size_t column) const {
-    return ContentOrEmpty<std::int64_t>(columns_.at(column));
-}
-
-double Row::Real(std::size_t column) const {
-    const auto* real = std::get_if<double>(&columns_.at(column).content);
-    return real ? *real : static_cast<double>(Long(column));
-}
-
-std::string Row::Text(std::size_t column) const {
-    return ContentOrEmpty<std::string>(columns_.at(column));
-}
-
-Bytes Row::Blob(std::size_t column) const {
-    return ContentOrEmpty<Bytes>(columns_.at(column));
-}
-
-/// Copies the write-ahead log into the database file, on a connection and a thread of its own, so
-/// that neither the commands nor the replies that wait for the disk ever wait for the copy. Once
-/// the commits pause, it empties the log too, so that its file gives the room back.
-class LogCopier {
-public:
-    /// Opens its connection at once, so that a flush never has to, whatever else holds files then.
-    explicit LogCopier(const std::filesystem::path& file) : logFile_(file.string() + "-wal") {
-        const int opened = sqlite3_open_v2(file.c_str(), &connection_,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
-        if (opened != SQLITE_OK) {
-            sqlite3_close_v2(connection_);
-            throw std::runtime_error(std::string("cannot open the database twice: ") +
-                                     sqlite3_errstr(opened));
-        }
-        // Closing is the commands' connection's business: it knows whether the log is sound.
-        sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        worker_ = std::thread([this] { CopyWhenAsked(); });
-    }
-
-    ~LogCopier() {
-        {
-            const std::scoped_lock lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_one();
-        worker_.join();
-        sqlite3_close_v2(connection_);
-    }
-
-    LogCopier(const LogCopier&) = delete;
-    LogCopier& operator=(const LogCopier&) = delete;
-
-    /// Starts a copy, unless one is under way, and returns at once.
-    void Ask() {
-        {
-            const std::scoped_lock lock(mutex_);
-            asked_ = true;
-        }
-        wake_.notify_one();
-    }
-
-    /// Copies the whole log into the file and empties it, on the calling thread, whose connection
-    /// `commands` must hold no transaction: its next one waits meanwhile. A copy under way on the
-    /// copier's own thread ends first, since SQLite lets only one run at a time.
-    void Empty(sqlite3* commands) {
-        const std::scoped_lock copying(copying_);
-        if (!MayCopy()) {
-            return;
-        }
-        sqlite3_busy_timeout(commands, static_cast<int>(kEmptyingPatience.count()));
-        const int result = sqlite3_wal_checkpoint_v2(commands, nullptr, SQLITE_CHECKPOINT_TRUNCATE,
-                                                     nullptr, nullptr);
-        sqlite3_busy_timeout(commands, static_cast<int>(kBusyLimit.count()));
-        Note(result);
-    }
-
-    /// Throws if a copy has met a failing disk: what it wrote may not be there, and nothing may be
-    /// called kept after that.
-    void ThrowIfFailed() const {
-        const std::scoped_lock lock(mutex_);
-        if (!failure_.empty()) {
-            throw std::runtime_error(failure_);
-        }
-    }
-
-    bool Failed() const {
-        const std::scoped_lock lock(mutex_);
-        return !failure_.empty();
-    }
-
-    /// After a failed flush: no copy starts from now on, since each would sync the disk again.
-    void Halt() {
-        const std::scoped_lock lock(mutex_);
-        halted_ = true;
-    }
-
-private:
-    /// A disk that has failed once is never asked to sync again.
-    bool MayCopy() const {
-        const std::scoped_lock lock(mutex_);
-        return !halted_ && failure_.empty();
-    }
-
-    void CopyWhenAsked() {
-        std::unique_lock lock(mutex_);
-        // Whether the log may still hold more than it keeps once it is emptied.
-        bool logIsLong = false;
-        while (true) {
-            const auto due = [this] { return asked_ || stopping_; };
-            const bool asked = logIsLong ? wake_.wait_for(lock, kQuietBeforeEmptying, due)
-                                         : (wake_.wait(lock, due), true);
-            if (stopping_) {
-                return;
-            }
-            asked_ = false;
-            if (halted_ || !failure_.empty()) {
-                logIsLong = false;
-                continue;
-            }
-            lock.unlock();
-            logIsLong = !Copy(asked ? SQLITE_CHECKPOINT_PASSIVE : SQLITE_CHECKPOINT_TRUNCATE);
-            lock.lock();
-        }
-    }
-
-    /// Copies what it can without waiting for anybody: what readers still need, or what another
-    /// process copies just now, waits for the next time. A truncating copy empties the log once it
-    /// has copied it whole; it takes the write lock for that, so it is tried only while the commits
-    /// pause. True if the log's file is now no longer than SQLite keeps it.
-    bool Copy(int mode) {
-        const std::scoped_lock copying(copying_);
-        // A connection learns that the file keeps a log when it reads it.
-        int result = sqlite3_exec(connection_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-        if (result == SQLITE_OK) {
-            result = sqlite3_wal_checkpoint_v2(connection_, nullptr, mode, nullptr, nullptr);
-        }
-        Note(result);
-        std::error_code absent;
-        const std::uintmax_t size = std::filesystem::file_size(logFile_, absent);
-        return absent || size <= static_cast<std::uintmax_t>(kLogBytesKept);
-    }
-
-    /// A full disk is no failure, since the log still holds everything.
-    void Note(int result) {
-        if ((result & 0xFF) == SQLITE_IOERR) {
-            const std::scoped_lock lock(mutex_);
-            failure_ =
-                std::string("cannot copy the log into the database: ") + sqlite3_errstr(result);
-        }
-    }
-
-    std::filesystem::path logFile_;
-    sqlite3* connection_ = nullptr;
-    /// Held while a copy runs, on either thread.
-    std::mutex copying_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    bool asked_ = false;
-    bool stopping_ = false;
-    bool halted_ = false;
-    std::string failure_;
-    std::thread worker_;
-};
-
-struct Database::Connection {
-    explicit Connection(const std::filesystem::path& file)
+/// The file as SQLite holds it open: the commands' connection with its statements, the log's
+/// descriptor, how far the log has grown and been flushed, and the copier that empties it.
+struct Database::SqliteFile {
+    explicit SqliteFile(const std::filesystem::path& file)
         : database(file.string(), SQLite::OPEN_READWRITE, static_cast<int>(kBusyLimit.count())),
           logFile(file.string() + "-wal"),
           copier(std::make_shared<LogCopier>(file)) {}
 
-    ~Connection() {
+    ~SqliteFile() {
         if (log >= 0) {
             close(log);
         }
@@ -314,7 +147,12 @@ struct Database::Connection {
         auto found = statements.find(sql);
         if (found == statements.end()) {
             const std::string text(sql);
-            found = statements.try_emplace(text, database, text).first;
+            try {
+                // Which reads the schema, the first time.
+                found = statements.try_emplace(text, database, text).first;
+            } catch (const SQLite::Exception& error) {
+                ThrowNamingAFullDisk(error, database.getHandle());
+            }
         }
         return found->second;
     }
@@ -350,19 +188,19 @@ struct Database::Connection {
 
 Database::Database(const std::filesystem::path& file) {
     CreatePrivateFile(file);
-    connection_ = std::make_unique<Connection>(file);
+    sqliteFile_ = std::make_unique<SqliteFile>(file);
     if (First("PRAGMA quick_check(1)").value().Text(0) != "ok") {
         throw std::runtime_error("the file is damaged");
     }
-    UseWriteAheadLog(connection_->database);
+    UseWriteAheadLog(sqliteFile_->database);
     // The log is copied into the file by the flushes rather than at the end of a commit.
-    sqlite3_wal_hook(connection_->database.getHandle(), &NoteLogLength, &connection_->logPages);
+    sqlite3_wal_hook(sqliteFile_->database.getHandle(), &NoteLogLength, &sqliteFile_->logPages);
     // Commits wait for the disk in `Flush`, together.
-    connection_->database.exec(
+    sqliteFile_->database.exec(
         "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
     // When SQLite starts the log over, its file is cut back.
     Run("PRAGMA journal_size_limit = " + std::to_string(kLogBytesKept));
-    connection_->pageSize = Number("PRAGMA page_size");
+    sqliteFile_->pageSize = Number("PRAGMA page_size");
 }
 
 Database::~Database() = default;
@@ -378,7 +216,7 @@ void Database::Migrate(std::string_view owner, std::initializer_list<const char*
         return;
     }
     for (const char* step : std::span(steps).subspan(version)) {
-        connection_->database.exec(step);
+        sqliteFile_->database.exec(step);
     }
     Run("REPLACE INTO schema_versions VALUES (?, ?)", {owner, steps.size()});
 }
@@ -387,7 +225,7 @@ bool Database::Transact(const std::function<void()>& work) {
     if (group_ == Group::Abandoned) {
         throw std::runtime_error(abandonment_);
     }
-    const std::int64_t changesBefore = connection_->Changes();
+    const std::int64_t changesBefore = sqliteFile_->Changes();
     workHooks_ = hooks_.size();
     try {
         TransactWork(work);
@@ -401,7 +239,7 @@ bool Database::Transact(const std::function<void()>& work) {
     if (group_ == Group::None) {
         Committed();
     }
-    return connection_->Changes() != changesBefore;
+    return sqliteFile_->Changes() != changesBefore;
 }
 
 void Database::TransactUnawaited(const std::function<void()>& work) {
@@ -410,12 +248,12 @@ void Database::TransactUnawaited(const std::function<void()>& work) {
     }
     Transact(work);
     // A kill keeps it in the log all the same; only a power cut before the next flush loses it.
-    connection_->flushedChanges = connection_->Changes();
+    sqliteFile_->flushedChanges = sqliteFile_->Changes();
 }
 
 void Database::TransactWork(const std::function<void()>& work) {
     if (group_ != Group::Open) {
-        connection_->KeepLogWithinBound();
+        sqliteFile_->KeepLogWithinBound();
         // Taking the write lock first keeps another process from changing what the work has read.
         Run("BEGIN IMMEDIATE");
         if (group_ == Group::Asked) {
@@ -432,7 +270,7 @@ void Database::TransactWork(const std::function<void()>& work) {
 }
 
 void Database::Fail(const std::string& failure) {
-    SQLite::Database& database = connection_->database;
+    SQLite::Database& database = sqliteFile_->database;
     const auto inTransaction = [&database] {
         return sqlite3_get_autocommit(database.getHandle()) == 0;
     };
@@ -470,7 +308,7 @@ void Database::EndGroup() {
         try {
             Run("COMMIT");
         } catch (...) {
-            connection_->database.tryExec("ROLLBACK");
+            sqliteFile_->database.tryExec("ROLLBACK");
             Undo(FirstUncommitted());
             throw;
         }
@@ -541,34 +379,34 @@ void Database::PendingFlush::Wait() const {
 }
 
 bool Database::HasUnflushed() const {
-    return connection_->Changes() != connection_->flushedChanges ||
-           (!hooks_.empty() && hooks_.front().commit != 0) || connection_->copier->Failed();
+    return sqliteFile_->Changes() != sqliteFile_->flushedChanges ||
+           (!hooks_.empty() && hooks_.front().commit != 0) || sqliteFile_->copier->Failed();
 }
 
 Database::PendingFlush Database::PrepareFlush() {
-    PendingFlush flush{.changes = connection_->Changes(), .commits = commits_};
-    const bool logIsLong = connection_->logPages >= kLogPagesToCopy;
+    PendingFlush flush{.changes = sqliteFile_->Changes(), .commits = commits_};
+    const bool logIsLong = sqliteFile_->logPages >= kLogPagesToCopy;
     if (Number("PRAGMA synchronous") == 0) {
         // Nothing waits for the disk, so the log is copied here, as SQLite would have.
         if (logIsLong) {
-            connection_->logPages = 0;
-            sqlite3_wal_checkpoint_v2(connection_->database.getHandle(), nullptr,
+            sqliteFile_->logPages = 0;
+            sqlite3_wal_checkpoint_v2(sqliteFile_->database.getHandle(), nullptr,
                                       SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
         return flush;
     }
     // A copy that failed fails the next wait, even with nothing new to wait for.
-    if (flush.changes == connection_->flushedChanges && !connection_->copier->Failed()) {
+    if (flush.changes == sqliteFile_->flushedChanges && !sqliteFile_->copier->Failed()) {
         return flush;
     }
-    flush.log = connection_->Log();
-    flush.copier = connection_->copier;
+    flush.log = sqliteFile_->Log();
+    flush.copier = sqliteFile_->copier;
     flush.copyLog = logIsLong;
     return flush;
 }
 
 void Database::Flushed(const PendingFlush& flush) {
-    connection_->flushedChanges = std::max(connection_->flushedChanges, flush.changes);
+    sqliteFile_->flushedChanges = std::max(sqliteFile_->flushedChanges, flush.changes);
     const auto covered = std::ranges::partition_point(hooks_, [&flush](const Hook& hook) {
         return hook.commit != 0 && hook.commit <= flush.commits;
     });
@@ -588,23 +426,23 @@ void Database::Flush() {
 }
 
 void Database::KeepLogForRecovery() {
-    connection_->copier->Halt();
-    sqlite3_db_config(connection_->database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1,
+    sqliteFile_->copier->Halt();
+    sqlite3_db_config(sqliteFile_->database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1,
                       nullptr);
 }
 
 int Database::Run(std::string_view sql, Parameters parameters) {
     All(sql, parameters);
-    return connection_->database.getChanges();
+    return sqliteFile_->database.getChanges();
 }
 
 std::int64_t Database::Insert(std::string_view sql, Parameters parameters) {
     All(sql, parameters);
-    return connection_->database.getLastInsertRowid();
+    return sqliteFile_->database.getLastInsertRowid();
 }
 
 std::vector<Row> Database::All(std::string_view sql, Parameters parameters) {
-    SQLite::Statement& statement = connection_->Prepared(sql);
+    SQLite::Statement& statement = sqliteFile_->Prepared(sql);
     if (statement.getBindParameterCount() != std::ssize(parameters)) {
         throw std::logic_error("wrong number of parameters for " + std::string(sql));
     }
@@ -617,8 +455,12 @@ std::vector<Row> Database::All(std::string_view sql, Parameters parameters) {
         std::visit(Binder{statement, ++index}, parameter.content);
     }
     std::vector<Row> rows;
-    while (statement.executeStep()) {
-        rows.push_back(CurrentRow(statement));
+    try {
+        while (statement.executeStep()) {
+            rows.push_back(CurrentRow(statement));
+        }
+    } catch (const SQLite::Exception& error) {
+        ThrowNamingAFullDisk(error, sqliteFile_->database.getHandle());
     }
     return rows;
 }

@@ -1,6 +1,8 @@
 #include "server/store/log_file.h"
 
 #include <array>
+#include <cerrno>
+#include <iostream>
 #include <system_error>
 #include <utility>
 
@@ -67,6 +69,11 @@ bool LogFile::Write(int kind, std::string_view text) {
 
 void LogFile::Error(std::string_view text) {
     Write(TID::DRONE_LOG_ERROR, "server: " + std::string(text));
+}
+
+void LogFile::Alert(std::string_view text) {
+    Error(text);
+    std::cerr << program_invocation_short_name << ": " << EscapeControls(text) << '\n';
 }
 
 }  // namespace quorvex::server

@@ -26,6 +26,9 @@ public:
     bool Write(int kind, std::string_view text);
     /// A fault of the server's own.
     void Error(std::string_view text);
+    /// A fault that whoever runs the server must hear of and mend, such as a full outbox: an
+    /// error that the standard error shows as well, since nobody watches the log.
+    void Alert(std::string_view text);
 
 private:
     std::filesystem::path file_;

@@ -7,8 +7,11 @@ namespace quorvex::server {
 
 // Files and folders that only their owner may read. Failures throw std::system_error.
 
-/// Leaves an existing folder as it is.
+/// Each folder that it makes, the ones above included, is private from its first instant. An
+/// existing folder that others may use is closed to them.
 void CreatePrivateFolder(const std::filesystem::path& folder);
+/// If the folder exists and others may use it, closes it to them.
+void ClosePrivateFolder(const std::filesystem::path& folder);
 /// Creates the file and has it on the disk before returning. False, with nothing touched, if the
 /// file exists.
 bool CreatePrivateFile(const std::filesystem::path& file, std::string_view content = {});
