@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <iomanip>
 #include <map>
 #include <memory>
@@ -92,6 +93,69 @@ TEST_F(ServerProgram, AStopAnswersWhatItHasReadBeforeItClosesAndKeepsItOnce) {
     EXPECT_GT(answered, 0);
 }
 
+/// Says that the program has ended as a failed flush ends it: once on its standard error, once in
+/// its log, and with the log kept for the next start, which recovers from it.
+void ExpectTheFailedFlushReported(test::ServerProcess& server, std::uint16_t port,
+                                  test::ServerClient& client) {
+    ASSERT_TRUE(server.process.waitForFinished());
+    EXPECT_EQ(server.process.exitCode(), 1);
+    EXPECT_THAT(server.process.readAllStandardError().toStdString(),
+                MatchesRegex("quorvex-server: cannot flush the database's log[^\n]*; stopped, so "
+                             "that the next start recovers the database\n"));
+    EXPECT_THAT(
+        test::ReadFile(server.folder.Path() / "server.log"),
+        MatchesRegex("[-0-9T:]+Z error server: cannot flush the database's log[^\n]*; the server "
+                     "stops\n"));
+    EXPECT_TRUE(std::filesystem::exists(server.folder.Path() / "server.db-wal"))
+        << "the database's log is kept for the next start";
+
+    ASSERT_EQ(server.StartListening(port), port);
+    client.Reconnect();
+    EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
+}
+
+TEST_F(ServerProgram, AStopAnswersARequestReadBehindTheOneUnderWay) {
+    slowDisk = true;
+    const std::uint16_t port = StartListening(0);
+    test::ServerClient client(port);
+    client.Introduce();
+    // Two uploads, as a game that resends pipelines them, written together.
+    Bytes uploads;
+    test::GameClient writing([&](int commandId, const Bytes& data) {
+        AppendBytes(uploads, client.CommandEnvelope(commandId, data));
+        return test::CommandReply(commandId, G::BC_RESPONSE_ERROR, {});
+    });
+    for (int game = 0; game < 2; ++game) {
+        writing.Upload(test::GameClient(client).Start(test::kTrainingGames,
+                                                      test::GameClient::TrainingRequest(1000)));
+    }
+
+    SlowSyncs(std::chrono::milliseconds(300));
+    ASSERT_TRUE(client.Send(uploads));
+    // Both have been read, and the first waits for the disk.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(static_cast<pid_t>(process.processId()), SIGINT);
+    int answered = 0;
+    try {
+        for (; answered < 2; ++answered) {
+            EXPECT_TRUE(client.ReceiveReplyTo(CID::TRAINING_GQ_UPLOAD).Okay());
+        }
+    } catch (const std::runtime_error&) {
+        // The connection closed.
+    }
+    EXPECT_EQ(answered, 2);
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 0);
+
+    SlowSyncs(std::chrono::milliseconds(0));
+    ASSERT_EQ(StartListening(port), port);
+    client.Reconnect();
+    const Bytes request = ElementWriter().U32(1000).MB(false).MB(false).Close();
+    ElementReader kept = client.Call(CID::TRAINING_SCORES_END, request).data;
+    kept.U32();
+    EXPECT_EQ(kept.U16(), answered) << "kept once if, and only if, answered";
+}
+
 TEST_F(ServerProgram, AFlushThatFailsWhileAStopWaitsForItEndsTheProgramInFailure) {
     slowDisk = true;
     const std::uint16_t port = StartListening(0);
@@ -113,19 +177,18 @@ TEST_F(ServerProgram, AFlushThatFailsWhileAStopWaitsForItEndsTheProgramInFailure
     });
     signalling.Upload(game);
     EXPECT_EQ(status, G::BC_RESPONSE_ERROR) << "an error, not silence";
-    ASSERT_TRUE(process.waitForFinished());
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_THAT(process.readAllStandardError().toStdString(),
-                MatchesRegex("quorvex-server: cannot flush the database's log[^\n]*; stopped, so "
-                             "that the next start recovers the database\n"));
-    EXPECT_THAT(
-        test::ReadFile(folder.Path() / "server.log"),
-        MatchesRegex("[-0-9T:]+Z error server: cannot flush the database's log[^\n]*; the server "
-                     "stops\n"));
+    ExpectTheFailedFlushReported(*this, port, client);
+}
 
-    ASSERT_EQ(StartListening(port), port);
-    client.Reconnect();
-    EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
+TEST_F(ServerProgram, AStopWhoseOwnLastFlushFailsEndsTheProgramInFailureToo) {
+    slowDisk = true;
+    const std::uint16_t port = StartListening(0);
+    test::ServerClient client(port);
+    client.Introduce();
+    // No reply waits for the disk: what the stop writes itself is all that it flushes.
+    SlowSyncs(std::chrono::milliseconds(0), true);
+    kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ExpectTheFailedFlushReported(*this, port, client);
 }
 
 /// The value of one header of a mail file.

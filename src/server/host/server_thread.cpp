@@ -16,17 +16,17 @@ class ServerThread::Thread : public QThread {
 public:
     explicit Thread(const ServerThread& owner) : owner_(owner) {}
 
-    ~Thread() override { Finish(); }
+    ~Thread() override { Stop(); }
 
-    /// Lets the server drain, and waits for its end.
-    void Finish() {
+    /// Stops the server in order, and waits for its end.
+    void Stop() {
         {
             const std::scoped_lock lock(listenerLock_);
-            finishing_ = true;
+            stopping_ = true;
+            // Without a listener, the thread is still opening the database, and stops once it
+            // has, or has already ended.
             if (listener_ != nullptr) {
-                listener_->Drain([this] { quit(); });
-            } else {
-                quit();
+                listener_->Stop([this] { quit(); });
             }
         }
         wait();
@@ -53,7 +53,7 @@ private:
             port_.set_exception(std::current_exception());
             return;
         }
-        listener->OnStop([this](const std::string& failure) {
+        listener->OnHalt([this](const std::string& failure) {
             {
                 const std::scoped_lock lock(failureLock_);
                 failure_ = failure;
@@ -63,10 +63,11 @@ private:
         port_.set_value(listener->Port());
         {
             const std::scoped_lock lock(listenerLock_);
-            if (finishing_) {
-                return;
-            }
             listener_ = &*listener;
+            if (stopping_) {
+                // Asked to stop while it opened: it stops as any other stop does.
+                listener_->Stop([this] { quit(); });
+            }
         }
         exec();
         const std::scoped_lock lock(listenerLock_);
@@ -77,11 +78,11 @@ private:
     std::promise<std::uint16_t> port_;
     mutable std::mutex failureLock_;
     std::optional<std::string> failure_;
-    /// Guards `listener_` and `finishing_`.
+    /// Guards `listener_` and `stopping_`.
     std::mutex listenerLock_;
     /// While the event loop runs.
     Listener* listener_ = nullptr;
-    bool finishing_ = false;
+    bool stopping_ = false;
 };
 
 ServerThread::ServerThread(Settings settings, ListenSettings listenSettings)
@@ -98,7 +99,7 @@ ServerThread::~ServerThread() = default;
 
 void ServerThread::Begin() {
     if (!thread_) {
-        stoppedBy_.reset();
+        haltedBy_.reset();
         thread_ = std::make_unique<Thread>(*this);
         listening_ = thread_->StartListening();
     }
@@ -119,7 +120,7 @@ std::uint16_t ServerThread::Port() const {
 }
 
 std::optional<std::string> ServerThread::Failure() const {
-    return thread_ ? thread_->Failure() : stoppedBy_;
+    return thread_ ? thread_->Failure() : haltedBy_;
 }
 
 void ServerThread::Stop() {
@@ -134,8 +135,8 @@ void ServerThread::Stop() {
     }
     listening_ = {};
     if (thread_) {
-        thread_->Finish();
-        stoppedBy_ = thread_->Failure();
+        thread_->Stop();
+        haltedBy_ = thread_->Failure();
         thread_.reset();
     }
 }

@@ -24,15 +24,15 @@ public:
     /// Returns once the server listens: after a `Stop`, on the same port as before. Throws, with
     /// one line for the user, if the port, the folder or the database cannot be used.
     void Start();
-    /// Reads no new request, answers those already read once the disk holds their work, and then
-    /// closes every connection and the database.
+    /// The orderly stop: reads no new request, answers those already read once the disk holds
+    /// their work, and then closes every connection and the database.
     void Stop();
 
     /// Waits until the server listens, if it has only begun to, and throws as `Start` does.
     std::uint16_t Port() const;
-    /// Why the server has stopped by itself, if it has: a flush of the disk failed, and only a new
-    /// start recovers the database. Until then, connections are refused. After `Stop`, whether a
-    /// flush failed while it drained.
+    /// Why the server has halted, if it has: a flush of the disk failed, and only a new start
+    /// recovers the database. Until then, connections are refused. After `Stop`, whether a flush
+    /// of the stop failed, its last one too.
     std::optional<std::string> Failure() const;
 
 private:
@@ -47,7 +47,7 @@ private:
     /// Until it has been read, the port that the thread will listen on.
     std::shared_future<std::uint16_t> listening_;
     /// What `Failure` said when the thread ended.
-    std::optional<std::string> stoppedBy_;
+    std::optional<std::string> haltedBy_;
 };
 
 }  // namespace quorvex::server

@@ -69,7 +69,7 @@ public:
         }
     }
 
-    void Send(const Bytes& reply, bool close) {
+    void Write(const Bytes& reply, bool close) {
         if (!reply.empty() && socket_.state() == QAbstractSocket::ConnectedState) {
             socket_.write(reinterpret_cast<const char*>(reply.data()), std::ssize(reply));
             socket_.flush();
@@ -143,12 +143,15 @@ void Connection::Abort() {
     deleteLater();
 }
 
-void Connection::Drain() {
-    draining_ = true;
+void Connection::Stop() {
+    stopping_ = true;
     ServeNext();
 }
 
 void Connection::Receive(const QByteArray& bytes) {
+    if (stopping_) {
+        return;  // Not read before the stop: its sender has no reply, and sends it again.
+    }
     received_.insert(received_.end(), bytes.begin(), bytes.end());
     ServeNext();
 }
@@ -162,7 +165,7 @@ void Connection::ServeNext() {
     if (busy_) {
         return;
     }
-    if (draining_) {
+    if (stopping_ && received_.empty()) {
         Abort();
         return;
     }
@@ -170,28 +173,29 @@ void Connection::ServeNext() {
     const std::size_t used =
         core_.Serve(received_, peer_, [self = QPointer(this)](const Response& response) {
             if (self) {
-                self->Respond(response);
+                self->Send(response);
             }
         });
     if (used > 0) {
         received_.erase(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(used));
         lastActive_ = Clock::now();
-        // A link that has run out of room waits to be told of more.
-        if (room_->fetch_add(static_cast<qint64>(used)) <= 0) {
+        // A link that has run out of room waits to be told of more, unless the server stops.
+        if (room_->fetch_add(static_cast<qint64>(used)) <= 0 && !stopping_) {
             sockets_.Post([link = link_] { link->Read(); });
         }
         return;
     }
     busy_ = false;
-    if (lost_) {
-        deleteLater();
+    // During a stop, the rest of a request that is not whole is not read.
+    if (lost_ || stopping_) {
+        Abort();
     }
 }
 
-void Connection::Respond(const Response& response) {
+void Connection::Send(const Response& response) {
     if (!lost_ && (!response.reply.empty() || response.close)) {
         sockets_.Post([link = link_, reply = response.reply, close = response.close] {
-            link->Send(reply, close);
+            link->Write(reply, close);
         });
     }
     if (response.close) {

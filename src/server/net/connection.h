@@ -34,8 +34,9 @@ public:
     Clock::time_point LastActive() const { return lastActive_; }
     const std::string& Address() const { return peer_.address; }
     void Abort();
-    /// Starts no more requests: the one under way is answered, and then the connection ends.
-    void Drain();
+    /// Reads no more: the requests that it has read already are answered, the one under way and
+    /// those behind it, and then the connection ends.
+    void Stop();
 
 private:
     class Link;
@@ -44,7 +45,7 @@ private:
     /// The peer has gone, or the link has given it up.
     void Lost();
     void ServeNext();
-    void Respond(const Response& response);
+    void Send(const Response& response);
 
     Core& core_;
     SocketThread& sockets_;
@@ -58,7 +59,7 @@ private:
     /// From taking a request until it is the next one's turn.
     bool busy_ = false;
     bool lost_ = false;
-    bool draining_ = false;
+    bool stopping_ = false;
     Clock::time_point lastActive_ = Clock::now();
 };
 

@@ -32,7 +32,7 @@ Listener::Listener(const Settings& settings, ListenSettings listenSettings)
             }) {
     // One core stays free for everybody else's requests.
     workers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostWorkers));
-    // One wait for the disk at a time, so that the replies that come meanwhile share the next.
+    // One flush of the disk at a time, as `Core` has it.
     diskWorker_.setMaxThreadCount(1);
     Listen();
     QObject::connect(&socket_, &QTcpServer::newConnection, &socket_, [this] { Accept(); });
@@ -44,7 +44,7 @@ Listener::Listener(const Settings& settings, ListenSettings listenSettings)
 
 Listener::~Listener() {
     // The connections first, which end their sockets on the socket thread, and then that thread.
-    drained_ = nullptr;
+    stopped_ = nullptr;
     const QObjectList children = socket_.children();
     for (QObject* child : children) {
         delete dynamic_cast<Connection*>(child);
@@ -55,42 +55,42 @@ Listener::~Listener() {
     diskWorker_.waitForDone();
 }
 
-void Listener::OnStop(Core::StopHandler stopped) {
-    core_.OnStop([this, stopped = std::move(stopped)](const std::string& failure) {
+void Listener::OnHalt(Core::HaltHandler halted) {
+    core_.OnHalt([this, halted = std::move(halted)](const std::string& failure) {
         socket_.close();
-        stopped(failure);
+        halted(failure);
     });
 }
 
-void Listener::Drain(std::function<void()> drained) {
+void Listener::Stop(std::function<void()> stopped) {
     QMetaObject::invokeMethod(
         &socket_,
-        [this, drained = std::move(drained)] {
+        [this, stopped = std::move(stopped)] {
             socket_.close();
             idleTimer_.stop();
             runningTimer_.stop();
-            drained_ = drained;
+            stopped_ = stopped;
             const QObjectList children = socket_.children();
             for (QObject* child : children) {
                 if (auto* connection = dynamic_cast<Connection*>(child)) {
-                    connection->Drain();
+                    connection->Stop();
                 }
             }
-            DrainCoreOnceAlone();
+            StopCoreOnceAlone();
         },
         Qt::QueuedConnection);
 }
 
 void Listener::ConnectionEnded() {
     --living_;
-    DrainCoreOnceAlone();
+    StopCoreOnceAlone();
 }
 
-void Listener::DrainCoreOnceAlone() {
+void Listener::StopCoreOnceAlone() {
     // The connections' last replies have waited for the disk; what is left is the work of those
     // that had gone already.
-    if (living_ == 0 && drained_) {
-        core_.Drain(std::exchange(drained_, {}));
+    if (living_ == 0 && stopped_) {
+        core_.Stop(std::exchange(stopped_, {}));
     }
 }
 

@@ -23,12 +23,13 @@ public:
     ~Listener();
 
     std::uint16_t Port() const { return socket_.serverPort(); }
-    /// `stopped` hears that the server has stopped listening because the disk failed it.
-    void OnStop(Core::StopHandler stopped);
-    /// Stops listening and reading requests, answers those already read once the disk holds their
-    /// work, closes every connection, and then calls `drained` on the server's thread. May be
-    /// called from any thread.
-    void Drain(std::function<void()> drained);
+    /// `halted` hears that the server has halted, and stopped listening, because the disk failed
+    /// it.
+    void OnHalt(Core::HaltHandler halted);
+    /// The orderly stop: stops listening and reading requests, answers those already read once the
+    /// disk holds their work, closes every connection, and then calls `stopped` on the server's
+    /// thread. May be called from any thread.
+    void Stop(std::function<void()> stopped);
 
 private:
     void Listen();
@@ -36,7 +37,7 @@ private:
     void MakeRoom(const std::string& address);
     void CloseIdle();
     void ConnectionEnded();
-    void DrainCoreOnceAlone();
+    void StopCoreOnceAlone();
     void RunOn(QThreadPool& pool, std::function<void()> work, std::function<void()> then);
 
     ListenSettings listenSettings_;
@@ -54,8 +55,8 @@ private:
     std::uint64_t accepted_ = 0;
     /// The connections that have not ended yet, those given up too.
     std::size_t living_ = 0;
-    /// Set while a drain waits for the connections to end.
-    std::function<void()> drained_;
+    /// Set while a stop waits for the connections to end.
+    std::function<void()> stopped_;
 };
 
 }  // namespace quorvex::server

@@ -45,8 +45,8 @@ std::unique_ptr<Context> Open(const Settings& settings) {
     }
 }
 
-/// The commands whose replies wait for one commit at most: the first of them waits for the work of
-/// the others too.
+/// The most commands in one commit (see `Core`): the first of them waits for the work of the others
+/// too.
 constexpr std::size_t kMostInGroup = 16;
 
 Bytes StatusReply(int status) {
@@ -90,25 +90,24 @@ Core::Core(const Settings& settings, Offload offload, Offload diskOffload, Later
 
 Core::~Core() {
     if (inFlight_ && inFlight_->done.load(std::memory_order_acquire) && !inFlight_->error.empty()) {
-        // Nobody heard of it: a second sync could succeed without what the first failed to write.
+        // Nobody heard of it: as in `Halt`, nothing syncs again.
         failure_ = inFlight_->error;
         context_->Data().KeepLogForRecovery();
         context_->Log().Error(failure_ + "; the server stops");
     }
-    if (!failure_.empty()) {
-        return;  // The next start recovers what the log holds.
-    }
     Database& data = context_->Data();
+    if (!failure_.empty() || (stopNoted_ && !inFlight_ && !data.HasUnflushed())) {
+        return;  // The next start recovers what the log holds, or the stop has kept it all.
+    }
     try {
         data.EndGroup();
-        try {
-            // The time of a game in play grows by what follows, and by nothing before.
-            data.Transact([this] { context_->Use<Downtime>().NoteRunning(); });
-        } catch (const std::exception& error) {
-            context_->Log().Error(std::string("cannot note the stop: ") + error.what());
+        if (!stopNoted_) {
+            NoteStop();
         }
         data.Flush();
     } catch (const std::exception& error) {
+        // As in `Halt`.
+        data.KeepLogForRecovery();
         context_->Log().Error(std::string("cannot keep the last changes: ") + error.what());
     }
 }
@@ -130,24 +129,39 @@ void Core::NoteRunning() {
     }
 }
 
-void Core::OnStop(StopHandler stopped) {
-    stopped_ = std::move(stopped);
+void Core::OnHalt(HaltHandler halted) {
+    halted_ = std::move(halted);
 }
 
-void Core::Drain(std::function<void()> drained) {
-    drained_ = std::move(drained);
+void Core::Stop(std::function<void()> stopped) {
+    stopped_ = std::move(stopped);
     MoveOn();
-    if (failure_.empty() && !inFlight_) {
-        // At once, rather than at the end of the turn, and also what is left of the work of
-        // connections that had gone already.
+    EndStop();
+}
+
+void Core::EndStop() {
+    if (!stopped_) {
+        return;
+    }
+    if (failure_.empty() && !inFlight_ && !stopNoted_) {
+        // The stop's note and its flush, like any other: a failure halts the core, and the owner
+        // hears of it. The flush goes at once, rather than at the end of the turn, and takes along
+        // what is left of the work of connections that had gone already.
+        stopNoted_ = true;
+        NoteStop();
         Commit();
     }
-    EndDrain();
+    if (stopped_ && (!failure_.empty() || (!inFlight_ && open_.empty()))) {
+        std::exchange(stopped_, {})();
+    }
 }
 
-void Core::EndDrain() {
-    if (drained_ && (!failure_.empty() || (!inFlight_ && open_.empty()))) {
-        std::exchange(drained_, {})();
+void Core::NoteStop() {
+    try {
+        // The time of a game in play grows by what follows, and by nothing before.
+        context_->Data().Transact([this] { context_->Use<Downtime>().NoteRunning(); });
+    } catch (const std::exception& error) {
+        context_->Log().Error(std::string("cannot note the stop: ") + error.what());
     }
 }
 
@@ -157,15 +171,8 @@ std::size_t Core::Serve(ByteView received, const Peer& peer, ResponseHandler giv
         return received.size();
     }
     MoveOn();
-    if (later_) {
-        // The commands of this turn share a commit, whether or not the disk is busy.
-        context_->Data().BeginGroup();
-        if (!std::exchange(turnEnding_, true)) {
-            later_([this] { EndTurn(); });
-        }
-    }
     const ResponseHandler done = [this, given = std::move(given)](const Response& response) {
-        Deliver(given, response);
+        Reply(given, response);
     };
     const KeyStore& keys = context_->Use<KeyStore>();
     const Frame frame =
@@ -174,6 +181,13 @@ std::size_t Core::Serve(ByteView received, const Peer& peer, ResponseHandler giv
     case Frame::State::Incomplete:
         return 0;
     case Frame::State::Complete:
+        if (later_) {
+            // This turn's commit, whether or not the disk is busy.
+            context_->Data().BeginGroup();
+            if (!std::exchange(turnEnding_, true)) {
+                later_([this] { EndTurn(); });
+            }
+        }
         Answer(frame, peer, done);
         return frame.length;
     case Frame::State::Garbage:
@@ -204,7 +218,7 @@ void Core::Answer(const Frame& frame, const Peer& peer, ResponseHandler done) {
     }
 }
 
-void Core::Deliver(const ResponseHandler& done, Response response) {
+void Core::Reply(const ResponseHandler& done, Response response) {
     if (!failure_.empty()) {
         done(ErrorResponse());
         return;
@@ -225,11 +239,11 @@ void Core::MoveOn() {
     if (finished) {
         const std::shared_ptr<FlushInFlight> flight = std::exchange(inFlight_, nullptr);
         if (!flight->error.empty()) {
-            Stop(flight->error, std::move(flight->replies));
+            Halt(flight->error, std::move(flight->replies));
             return;
         }
         context_->Data().Flushed(flight->flush);
-        Send(std::move(flight->replies), false);
+        Release(std::move(flight->replies), false);
     }
     if (!failure_.empty() || inFlight_) {
         return;
@@ -244,16 +258,17 @@ void Core::MoveOn() {
         // A reply of slow work, which came in no request's turn.
         later_([this] { EndTurn(); });
     }
-    EndDrain();
+    EndStop();
 }
 
 void Core::EndTurn() {
-    turnEnding_ = false;
+    // Still ending, so that moving on asks for no second end of this turn.
     MoveOn();
+    turnEnding_ = false;
     if (failure_.empty() && !inFlight_) {
         Commit();
     }
-    EndDrain();
+    EndStop();
 }
 
 void Core::Commit() {
@@ -267,16 +282,15 @@ void Core::Commit() {
         // Nothing of the group happened, and its commands are told so. Those that come next may
         // well succeed.
         context_->Log().Error(std::string("cannot commit: ") + error.what());
-        Send(std::move(replies), true);
+        Release(std::move(replies), true);
         return;
     }
     if (flush.log < 0) {
         data.Flushed(flush);
-        Send(std::move(replies), false);
+        Release(std::move(replies), false);
         return;
     }
-    // The commands that come while the disk is busy share the next wait, and their changes the
-    // next write.
+    // The next commit, for the commands that come while the disk is busy.
     data.BeginGroup();
     inFlight_ = std::make_shared<FlushInFlight>(flush, std::move(replies));
     diskOffload_(
@@ -291,22 +305,23 @@ void Core::Commit() {
         [this] { MoveOn(); });
 }
 
-void Core::Stop(const std::string& failure, Replies replies) {
-    // The disk may have dropped what it failed to write, and a second flush would then succeed
-    // without it. So nothing is reported as done from now on, and the group that is open is never
-    // committed: the next start recovers what the log holds.
+void Core::Halt(const std::string& failure, Replies replies) {
+    // Nothing syncs again after a failed flush. The disk may have dropped what it failed to write,
+    // and a second sync would then succeed without it. So nothing is reported as done from now
+    // on, the group that is open is never committed, the log is kept as it is, and the next start
+    // recovers what it holds.
     failure_ = failure;
     context_->Data().KeepLogForRecovery();
     context_->Log().Error(failure + "; the server stops");
     std::ranges::move(std::exchange(open_, {}), std::back_inserter(replies));
-    Send(std::move(replies), true);
-    if (stopped_) {
-        stopped_(failure);
+    Release(std::move(replies), true);
+    if (halted_) {
+        halted_(failure);
     }
-    EndDrain();
+    EndStop();
 }
 
-void Core::Send(Replies replies, bool failed) {
+void Core::Release(Replies replies, bool failed) {
     for (auto& [done, response] : replies) {
         done(failed ? ErrorResponse() : response);
     }

@@ -26,33 +26,37 @@ struct Response {
 
 /// The whole server but for its sockets: bytes go in and replies come out.
 ///
-/// No reply leaves before what has been written is on the disk. One wait for the disk runs at a
-/// time, away from the server's thread; the replies that come meanwhile wait for the next, which
-/// serves them all together.
+/// No reply leaves before the work that it reports is on the disk. The commands answered in one
+/// turn of the event loop share one commit, sixteen at most, and one flush of the disk runs at a
+/// time, away from the server's thread: the commands answered while it runs share the next commit
+/// and the next flush. The replies of a commit leave together once its flush has ended.
+///
+/// A reply's road: `Serve` reads a request, `Answer` works its reply out, `Reply` holds it behind
+/// the commit that covers its work, and `Release` lets a commit's replies go to their connections.
 class Core {
 public:
     using ResponseHandler = std::function<void(const Response&)>;
-    using StopHandler = std::function<void(const std::string& failure)>;
+    using HaltHandler = std::function<void(const std::string& failure)>;
     /// Runs work on the server's thread after the requests that are already waiting there.
     using Later = std::function<void(std::function<void()> work)>;
 
     /// Throws, with one line for the user, if the folder or the database cannot be used. Slow work
-    /// goes to `offload`, and the waits for the disk to `diskOffload`. With `later`, the commands
-    /// answered in one turn of the event loop share one commit, sixteen at most, and the commands
-    /// answered while the disk is busy share the next; without it, each reply that the disk does
-    /// not keep waiting commits at once.
+    /// goes to `offload`, and the waits for the disk to `diskOffload`. Without `later`, there are
+    /// no turns: each reply that the disk does not keep waiting commits at once.
     explicit Core(const Settings& settings, Offload offload = RunAtOnce,
                   Offload diskOffload = RunAtOnce, Later later = {});
-    /// Keeps what the last commands did, though their replies are lost, and notes the moment of the
-    /// stop; unless it has stopped already.
+    /// Unless a stop has kept everything, or the core has halted: keeps what the last commands
+    /// did, though their replies are lost, and notes the moment of the stop. A failure is only
+    /// logged here, and the log kept for the next start: an owner that must hear of it stops first.
     ~Core();
 
-    /// `stopped` hears, once, that a flush of the disk failed. From then on every request gets an
-    /// error status, and the owner is to end the server: only a new start can trust the disk.
-    void OnStop(StopHandler stopped);
-    /// For a stop: flushes what the commands so far have done, and calls `drained` once the disk
-    /// holds it and its replies are sent, or once a flush has failed.
-    void Drain(std::function<void()> drained);
+    /// `halted` hears, once, that the core has halted: a flush of the disk failed. From then on
+    /// every request gets an error status, and the owner is to end the server.
+    void OnHalt(HaltHandler halted);
+    /// The orderly stop: flushes what the commands so far have done and the note of the stop, and
+    /// calls `stopped` once the disk holds it all and the replies are sent, or once the core has
+    /// halted, which `halted` hears of first.
+    void Stop(std::function<void()> stopped);
 
     /// Notes that the server runs, while a game's clock depends on it and no commit is under way,
     /// whose commands note it themselves: call it about every `Downtime::kNoteInterval`. No reply
@@ -67,21 +71,27 @@ public:
     Dispatcher& Commands() { return dispatcher_; }
 
 private:
-    void Answer(const Frame& frame, const Peer& peer, ResponseHandler done);
     using Replies = std::vector<std::pair<ResponseHandler, Response>>;
     struct FlushInFlight;
 
-    void Deliver(const ResponseHandler& done, Response response);
+    void Answer(const Frame& frame, const Peer& peer, ResponseHandler done);
+    /// At once, if nothing is unflushed; otherwise behind the open commit.
+    void Reply(const ResponseHandler& done, Response response);
+    /// Every reply an error, if the commands' work failed.
+    void Release(Replies replies, bool failed);
     /// Takes the commits as far as they can go now: finishes the flush that the disk has ended,
     /// and commits what is open once it is due.
     void MoveOn();
     void EndTurn();
     /// Commits what is open, and hands the flush that covers it to the disk.
     void Commit();
-    /// Every reply an error, if the commands' work failed.
-    void Send(Replies replies, bool failed);
-    void Stop(const std::string& failure, Replies replies);
-    void EndDrain();
+    /// After a failed flush.
+    void Halt(const std::string& failure, Replies replies);
+    /// Once a stop has nothing left to wait for, notes the stop and flushes that; once that is on
+    /// the disk too, or the core has halted, ends the stop.
+    void EndStop();
+    /// Notes the moment of the stop, in the last change of all.
+    void NoteStop();
 
     std::unique_ptr<Context> context_;
     Dispatcher dispatcher_;
@@ -91,18 +101,20 @@ private:
     // Where the commits stand: what is open, what waits for the disk, and what has failed.
     /// The replies that wait for the open commit, the oldest first.
     Replies open_;
-    /// Whether `later_` has been asked to end this turn of the event loop, and with it the commit
-    /// that the turn's commands share.
+    /// Whether `later_` has been asked to end this turn of the event loop, and with it the turn's
+    /// commit.
     bool turnEnding_ = false;
     /// The one flush that the disk may be busy with, and the replies that wait for it.
     std::shared_ptr<FlushInFlight> inFlight_;
     /// Why a flush failed, once one has: from then on nothing is open or in flight again.
     std::string failure_;
-    StopHandler stopped_;
+    HaltHandler halted_;
+    /// Set while a stop waits for the connections' last work, or for the disk.
+    std::function<void()> stopped_;
+    /// Whether the stop has noted its moment, and flushes that or has.
+    bool stopNoted_ = false;
     /// Whether the last note that the server runs failed.
     bool noteFailing_ = false;
-    /// Set while a drain waits for the disk.
-    std::function<void()> drained_;
 };
 
 }  // namespace quorvex::server

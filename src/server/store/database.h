@@ -20,8 +20,8 @@ class LogCopier;
 /// The server's one SQLite file, which several processes may share. Only store classes use it.
 /// Values reach SQL as bound parameters alone, and every failure throws.
 ///
-/// A commit is written to the write-ahead log but not waited for, so that the commits of many
-/// commands can share one wait for the disk: whoever answers a command flushes first.
+/// A commit is written to the write-ahead log but not waited for, so that many commits can share
+/// one wait for the disk, as `Core` has them: whoever answers a command flushes first.
 class Database {
 public:
     using Parameters = std::initializer_list<Value>;
@@ -41,8 +41,8 @@ public:
     /// One wait for the disk, which any thread may make: it covers the changes that had been
     /// committed when `PrepareFlush` gave it.
     struct PendingFlush {
-        /// Throws if the disk fails. A flush that failed is never tried again: the disk may have
-        /// dropped what it could not write, and a second try would then succeed without it.
+        /// Throws if the disk fails; after that nothing syncs again, for the reason that
+        /// `Core::Halt` gives.
         void Wait() const;
 
         std::int64_t changes = 0;
