@@ -12,7 +12,8 @@ namespace quorvex::server {
 
 /// A spell in which the server's process lived but did not run.
 struct Pause {
-    /// The last moment at which it is known to have run.
+    /// When it stopped running, or the latest moment at which it may have: a pause is never
+    /// taken for longer than it was.
     Time began;
     /// When it ran again.
     Time ended;
