@@ -187,6 +187,9 @@ TEST_F(ServerProgram, AStopWhoseOwnLastFlushFailsEndsTheProgramInFailureToo) {
     client.Introduce();
     // No reply waits for the disk: what the stop writes itself is all that it flushes.
     SlowSyncs(std::chrono::milliseconds(0), true);
+    // A stop within the millisecond of the last note has no note of its own to write, and so no
+    // flush that could fail.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     kill(static_cast<pid_t>(process.processId()), SIGINT);
     ExpectTheFailedFlushReported(*this, port, client);
 }
