@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "apps/game_options.h"
+#include "apps/own_server.h"
 #include "foundation/build.h"
 #include "link/server_address.h"
 #include "platform/qt/fonts.h"
@@ -19,7 +20,6 @@
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_sounds.h"
 #include "platform/qt/qt_window.h"
-#include "server/server_thread.h"
 #include "shell/qx.h"
 #include "ui/stage.h"
 
@@ -74,16 +74,16 @@ int Play(const GameOptions& options, char* programPath) {
     // The fonts are made ready while the window and the screens are made.
     const std::jthread fonts(platform::LoadFonts);
 
+    Device device(options.StorageFolder());
     // The own server opens its database while the window and the screens are made and the window
     // is shown. The game asks for nothing before the event loop runs.
-    std::optional<server::ServerThread> ownServer;
+    std::optional<OwnServer> ownServer;
     if (!options.server) {
         ownServer.emplace(server::Settings{.dataFolder = options.dataFolder.toStdString(),
                                            .developer = cBuild::Dev()},
-                          server::ListenSettings{}, server::ServerThread::InBackground{});
+                          device.network);
     }
 
-    Device device(options.StorageFolder());
     platform::QtWindow window(StageSize(options));
     ui::Stage stage(window);
     QX game(stage);
@@ -100,7 +100,7 @@ int Play(const GameOptions& options, char* programPath) {
     if (options.server) {
         cServer::SetLookup(options.server->host.toStdString(), options.server->port);
     } else {
-        cServer::SetLookup("127.0.0.1", ownServer->Port());
+        ownServer->AwaitStart();
     }
     return QApplication::exec();
 }

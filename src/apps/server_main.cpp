@@ -14,7 +14,7 @@
 #include <QStandardPaths>
 
 #include "apps/port_advice.h"
-#include "server/server_thread.h"
+#include "server/host/server_thread.h"
 
 namespace quorvex::server {
 

@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <random>
 
 #include <QDeadlineTimer>
 #include <QImage>
@@ -12,12 +16,16 @@
 #include <gmock/gmock.h>
 
 #include "apps/port_advice.h"
+#include "protocol/envelope.h"
+#include "server/host/server_thread.h"
 #include "support/journey.h"
+#include "support/small_disk.h"
 #include "support/virtual_display.h"
 
 namespace quorvex::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
@@ -231,18 +239,103 @@ TEST(GameProgram, RefusesWhatItCannotUseInOneLine) {
     }
 }
 
-TEST(GameProgram, RefusesADamagedDatabaseInOneLineAndLeavesItAsItWas) {
-    const QtApplication application;
+/// What the game shows offscreen while its server answers every request as one that has not
+/// started, until `started` is set.
+JourneyOptions NotStartedUntil(const bool& started) {
+    return {.script = [&started](int) -> std::optional<Bytes> {
+        if (started) {
+            return std::nullopt;
+        }
+        return WriteReplyEnvelope({.status = G::BC_RESPONSE_BAD_SNS});
+    }};
+}
+
+/// The files in the folder and below it, each with what it holds.
+std::map<std::filesystem::path, std::string> Contents(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> contents;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            contents[entry.path()] = ReadFile(entry.path());
+        }
+    }
+    return contents;
+}
+
+std::string UnusableDatabaseLine(const std::filesystem::path& folder, const std::string& reason) {
+    return "quorvex: cannot use the database " + (folder / "server.db").string() + ": " + reason +
+           "\n";
+}
+
+TEST(GameProgram, OpensOnTheAlertOverADamagedDatabaseAndLeavesItAsItWas) {
+    const bool started = false;
+    Journey model(NotStartedUntil(started));
+    ASSERT_THAT(model.Texts(),
+                ElementsAre("Server not Started!", "Cannot connect to Server!", "Try Again"));
+    const QImage alert = model.Pixels();
+    const ui::Point tryAgain = model.FindAll("Try Again").at(0)->StageArea().Centre();
+
+    const ScratchFolder made;
+    { const server::ServerThread server({.dataFolder = made.Path()}); }
+    const std::string database = ReadFile(made.Path() / "server.db");
+    ASSERT_GT(database.size(), 8192U);
+    std::mt19937 random(27);
+    std::string noise(5000, 0);
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+    const std::pair<std::string, std::string> cases[] = {
+        {database.substr(0, database.size() / 2), "database disk image is malformed"},
+        {noise, "file is not a database"},
+    };
+
     const VirtualDisplay display;
-    const ScratchFolder folder;
-    const std::string damaged(5000, 'x');
-    WriteFile(folder.Path() / "server.db", damaged);
-    Process game(QUORVEX_GAME_PROGRAM, {"--data-dir", folder.Path().c_str()}, display.Name());
-    EXPECT_EQ(game.ExitCode(), 1);
-    // Qt may have had its say first, about the display.
-    EXPECT_THAT(game.readAllStandardError().toStdString(),
-                testing::ContainsRegex("(^|\n)quorvex: cannot use the database [^\n]+\n$"));
-    EXPECT_EQ(ReadFile(folder.Path() / "server.db"), damaged);
+    for (const auto& [damaged, reason] : cases) {
+        const ScratchFolder folder;
+        WriteFile(folder.Path() / "server.db", damaged);
+        const auto before = Contents(folder.Path());
+        Process game(QUORVEX_GAME_PROGRAM, {"--data-dir", folder.Path().c_str()}, display.Name());
+        EXPECT_EQ(LineOnStandardError(game, "cannot use"),
+                  UnusableDatabaseLine(folder.Path(), reason));
+        EXPECT_TRUE(ComesToShow(display, alert, game)) << reason;
+
+        // Try Again starts the server again, which meets the same damage and leaves it be.
+        display.Click(tryAgain);
+        EXPECT_EQ(LineOnStandardError(game, "cannot use"),
+                  UnusableDatabaseLine(folder.Path(), reason));
+        EXPECT_TRUE(ComesToShow(display, alert, game)) << reason;
+        EXPECT_EQ(Contents(folder.Path()), before) << reason;
+    }
+}
+
+TEST(GameProgram, OpensOnTheAlertOnAFullDiskAndReachesHomeByTryAgainOnceThereIsRoom) {
+    // Before Qt's application object, which the journey makes.
+    SmallDisk disk(2048);
+    disk.Fill();
+    bool started = false;
+    Journey model(NotStartedUntil(started));
+    const QImage alert = model.Pixels();
+    const ui::Point tryAgain = model.FindAll("Try Again").at(0)->StageArea().Centre();
+    started = true;
+    model.Tap("Try Again");
+    model.Advance(1000);
+    ASSERT_TRUE(model.Shows("Welcome!")) << model;
+    const QImage home = model.Pixels();
+    const std::array<const ui::Component*, 2> homeRows{model.FindAll("Welcome!").at(0),
+                                                       model.FindAll("Start").at(0)};
+
+    const VirtualDisplay display;
+    Process game(QUORVEX_GAME_PROGRAM, {"--data-dir", disk.Path().c_str()}, display.Name());
+    EXPECT_EQ(LineOnStandardError(game, "cannot use"),
+              UnusableDatabaseLine(disk.Path(), "database or disk is full"));
+    ASSERT_TRUE(ComesToShow(display, alert, game));
+    display.Click(tryAgain);
+    EXPECT_EQ(LineOnStandardError(game, "cannot use"),
+              UnusableDatabaseLine(disk.Path(), "database or disk is full"));
+    ASSERT_TRUE(ComesToShow(display, alert, game));
+
+    disk.MakeRoom();
+    display.Click(tryAgain);
+    EXPECT_TRUE(ComesToShow(display, home, game, homeRows))
+        << game.readAllStandardError().toStdString();
 }
 
 }  // namespace

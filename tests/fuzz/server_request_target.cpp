@@ -25,7 +25,7 @@
 #include "protocol/command_ids.h"
 #include "protocol/envelope.h"
 #include "protocol/server_body.h"
-#include "server/key_store.h"
+#include "server/serve/key_store.h"
 #include "support/direct_server.h"
 
 namespace quorvex::fuzz {

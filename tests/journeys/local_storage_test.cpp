@@ -96,6 +96,20 @@ TEST(LocalStorage, ADamagedRecordIsAClearErrorAndOnlyItIsReplaced) {
     }
 }
 
+TEST(LocalStorage, ARecordFilledWithOtherBytesReadsAsAbsentAndTheIdentityIsMadeAnew) {
+    const ScratchFolder folder;
+    PlayEarlierRun({.dataFolder = folder.Path()}, PlayATraining);
+    const fs::path user = folder.Path() / "storage" / "LS_User.live";
+    const std::string played = ReadFile(user);
+    WriteFile(user, std::string(played.size(), 'x'));
+
+    // Any fault would fail the journey: the game starts as it would without the record.
+    Journey game({.dataFolder = folder.Path()});
+    EXPECT_TRUE(game.Shows("Welcome!")) << game;
+    EXPECT_EQ(TrainingPlays(game), "0 plays");
+    EXPECT_NE(ReadFile(user), played);
+}
+
 TEST(LocalStorage, AFirstStartWithoutRoomForItsRecordsEndsOnTheAlertEveryTime) {
     const ScratchFolder folder;
     WriteFile(folder.Path() / "storage", "");

@@ -4,7 +4,7 @@
 #include "link/server_address.h"
 #include "protocol/command_ids.h"
 #include "protocol/element_writer.h"
-#include "server/terminal_commands.h"
+#include "server/accounts/terminal_commands.h"
 #include "support/fragile_disk.h"
 #include "support/journey.h"
 #include "support/scratch_folder.h"

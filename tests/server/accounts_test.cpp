@@ -6,8 +6,8 @@
 #include "protocol/command_ids.h"
 #include "protocol/digit_shapes.h"
 #include "server/accounts/login_guard.h"
-#include "server/player_store.h"
-#include "server/terminal_commands.h"
+#include "server/accounts/player_store.h"
+#include "server/accounts/terminal_commands.h"
 #include "support/account_requests.h"
 #include "support/direct_server.h"
 #include "support/loopback_server.h"
@@ -663,6 +663,13 @@ TEST_F(ServerAccounts, TheOutboxIsBoundedForEachAddressAndInAll) {
     EXPECT_EQ(support("192.0.2.4"), 12);
     EXPECT_EQ(AskForPassword(kAnn.email), 101);
     EXPECT_EQ(Submit(Solved(kBob)).returnCode, 12) << "no room for the welcome mail";
+    // Whoever runs the server reads why.
+    const std::string log = test::ReadFile(server.Folder() / "server.log");
+    for (const std::string refused :
+         {"a support message", "a temporary password", "a registration"}) {
+        EXPECT_THAT(
+            log, HasSubstr("refused " + refused + ": the outbox " + outbox.string() + " is full"));
+    }
 
     std::filesystem::remove(outbox / "left-1999");
     EXPECT_EQ(support("192.0.2.4"), 0);

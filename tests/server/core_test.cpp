@@ -1,13 +1,14 @@
-#include "server/core.h"
+#include "server/serve/core.h"
 
 #include <gmock/gmock.h>
 
 #include "protocol/command_ids.h"
 #include "protocol/envelope.h"
-#include "server/downtime.h"
-#include "server/key_store.h"
-#include "server/request_limit.h"
+#include "server/games/downtime.h"
+#include "server/serve/key_store.h"
+#include "server/support/request_limit.h"
 #include "support/direct_server.h"
+#include "support/small_disk.h"
 
 namespace quorvex::server {
 namespace {
@@ -176,11 +177,41 @@ TEST_F(ServerCore, NotesThatItRunsOnlyWhileAGamesClockRunsAndMakesNoReplyWaitFor
 TEST(ServerStore, KeepsItsFilesPrivate) {
     const test::ScratchFolder scratch;
     const auto folder = scratch.Path() / "new" / "folder";
-    Core core({.dataFolder = folder});
-    core.Features().Log().Error("something");
-    EXPECT_EQ(std::filesystem::status(folder).permissions(), perms::owner_all);
+    {
+        Core core({.dataFolder = folder});
+        core.Features().Log().Error("something");
+    }
+    // A folder made along the way too: others who could write to it could swap the data folder.
+    for (const auto& made : {folder, folder.parent_path()}) {
+        EXPECT_EQ(std::filesystem::status(made).permissions(), perms::owner_all) << made;
+    }
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write) << file;
+    }
+
+    // As a kill between making a folder and closing it would have left them.
+    const auto outbox = folder / "outbox";
+    std::filesystem::create_directory(outbox);
+    const perms open = perms::owner_all | perms::group_read | perms::group_exec |
+                       perms::others_read | perms::others_exec;
+    for (const auto& left : {folder, outbox}) {
+        std::filesystem::permissions(left, open);
+    }
+    Core again({.dataFolder = folder});
+    for (const auto& closed : {folder, outbox}) {
+        EXPECT_EQ(std::filesystem::status(closed).permissions(), perms::owner_all) << closed;
+    }
+}
+
+TEST(ServerStore, SaysThatTheDiskIsFullWhenItCannotStartOnOne) {
+    test::SmallDisk disk(512);
+    const auto used = disk.Path() / "used";
+    Core({.dataFolder = used});
+    disk.Fill();
+    for (const auto& folder : {used, disk.Path() / "new"}) {
+        EXPECT_THAT([&folder] { Core({.dataFolder = folder}); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("disk is full")))
+            << folder;
     }
 }
 

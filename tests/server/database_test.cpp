@@ -1,4 +1,4 @@
-#include "server/database.h"
+#include "server/store/database.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +14,7 @@
 
 #include "protocol/command_ids.h"
 #include "protocol/element_writer.h"
-#include "server/terminal_commands.h"
+#include "server/accounts/terminal_commands.h"
 #include "support/fragile_disk.h"
 #include "support/scratch_folder.h"
 #include "support/server_client.h"

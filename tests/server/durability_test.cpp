@@ -6,10 +6,10 @@
 #include "protocol/command_ids.h"
 #include "protocol/envelope.h"
 #include "server/accounts/outbox.h"
-#include "server/context.h"
-#include "server/core.h"
-#include "server/key_store.h"
-#include "server/player_store.h"
+#include "server/accounts/player_store.h"
+#include "server/command/context.h"
+#include "server/serve/core.h"
+#include "server/serve/key_store.h"
 #include "support/account_requests.h"
 #include "support/command_reply.h"
 #include "support/fragile_disk.h"
@@ -52,7 +52,10 @@ protected:
     void Start(bool inTurns = false) {
         Core::Later leave;
         if (inTurns) {
-            leave = [this](std::function<void()> work) { later.push_back(std::move(work)); };
+            leave = [this](std::function<void()> work) {
+                ++turnEndsAsked;
+                later.push_back(std::move(work));
+            };
         }
         core.emplace(
             Settings{.dataFolder = folder.Path()}, RunAtOnce,
@@ -64,7 +67,7 @@ protected:
                 }
             },
             std::move(leave));
-        core->OnStop([this](const std::string& failure) { stops.push_back(failure); });
+        core->OnHalt([this](const std::string& failure) { halts.push_back(failure); });
         Context& context = core->Features();
         context.Data().Migrate("counts", {"CREATE TABLE counts (player INTEGER, bulk BLOB)"});
         // Small enough that a big change spills to the log before it commits.
@@ -142,7 +145,8 @@ protected:
     test::ScratchFolder folder;
     std::vector<std::function<void()>> heldFlushes;
     std::vector<std::function<void()>> later;
-    std::vector<std::string> stops;
+    int turnEndsAsked = 0;
+    std::vector<std::string> halts;
     /// Whether the waits for the disk run at once, and the event loop never comes round to hear
     /// how they ended, as when it has stopped.
     bool flushEndsLost = false;
@@ -234,7 +238,7 @@ TEST_F(DurableCore, AFailedFlushIsNeverTriedAgainNorFollowedByAnyOkay) {
     FinishFlush();
     EXPECT_EQ(replies[1], kError);
     EXPECT_EQ(replies[2], kError);
-    ASSERT_THAT(stops, ElementsAre(HasSubstr("cannot flush the database's log")));
+    ASSERT_THAT(halts, ElementsAre(HasSubstr("cannot flush the database's log")));
     EXPECT_THAT(test::ReadFile(folder.Path() / "server.log"),
                 HasSubstr("error server: cannot flush the database's log"));
 
@@ -244,7 +248,7 @@ TEST_F(DurableCore, AFailedFlushIsNeverTriedAgainNorFollowedByAnyOkay) {
     EXPECT_EQ(replies[3], kError);
     EXPECT_EQ(replies[4], kError);
     EXPECT_THAT(heldFlushes, IsEmpty());
-    EXPECT_THAT(stops, SizeIs(1));
+    EXPECT_THAT(halts, SizeIs(1));
     core.reset();
     EXPECT_EQ(disk.Syncs(), syncs) << "a second flush could succeed without what the first lost";
 
@@ -256,24 +260,59 @@ TEST_F(DurableCore, AFailedFlushIsNeverTriedAgainNorFollowedByAnyOkay) {
     EXPECT_EQ(replies[5], Okay(1));
 }
 
-TEST_F(DurableCore, ADrainFlushesWithoutWaitingForTheTurnAndEndsOnceTheDiskHasAnswered) {
+TEST_F(DurableCore, ATurnAsksOnceForItsEndAndItsEndAsksForNoOther) {
+    core.reset();
+    Start(true);
+    const std::vector<Player> players{NewPlayer(), NewPlayer()};
+    const Bytes request = WriteRequestEnvelope(
+        G::BC_REQUEST_SERVER,
+        WriteCommandBody({.commandId = kCount, .userId = players[0].userId, .data = {3, 3, 0}}),
+        &tables);
+    EXPECT_EQ(core->Serve(ByteView(request).first(9), {}, [](const Response&) {}), 0U);
+    EXPECT_EQ(turnEndsAsked, 0) << "half a request is nothing to end a turn for";
+
+    Send(players[0], kCount, 1);
+    Send(players[1], kCount, 2);
+    EXPECT_EQ(turnEndsAsked, 1);
+    EndTurn();
+    EXPECT_EQ(turnEndsAsked, 1) << "the end of the turn asked for another";
+    FinishFlush();
+    EXPECT_THAT(replies, ElementsAre(std::pair(1U, Okay(1)), std::pair(2U, Okay(1))));
+    EXPECT_EQ(turnEndsAsked, 1);
+}
+
+TEST_F(DurableCore, AStopFlushesWithoutWaitingForTheTurnAndEndsOnceTheDiskHasAnswered) {
     for (const bool failing : {false, true}) {
-        core.reset();
-        Start(true);
-        replies.clear();
-        stops.clear();
-        int drains = 0;
-        Send(NewPlayer(), kCount, 1);
-        core->Drain([&drains] { ++drains; });
-        ASSERT_THAT(heldFlushes, SizeIs(1)) << "the end of the turn may never come";
-        EXPECT_EQ(drains, 0) << "its reply still waits for the disk";
-        if (failing) {
-            disk.FailNextSync();
+        // With a reply that waits for the disk, and with only changes that no reply waits for.
+        for (const bool replyWaits : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "failing " << failing << ", reply " << replyWaits);
+            core.reset();
+            Start(true);
+            replies.clear();
+            halts.clear();
+            int stops = 0;
+            const Player player = NewPlayer();
+            if (replyWaits) {
+                Send(player, kCount, 1);
+            }
+            core->Stop([&stops] { ++stops; });
+            ASSERT_THAT(heldFlushes, SizeIs(1)) << "the end of the turn may never come";
+            EXPECT_EQ(stops, 0) << "what it has to keep still waits for the disk";
+            if (failing) {
+                disk.FailNextSync();
+            }
+            FinishFlush();
+            if (replyWaits) {
+                EXPECT_EQ(replies[1], failing ? kError : Okay(1));
+            }
+            EXPECT_THAT(halts, SizeIs(failing ? 1 : 0));
+            EXPECT_EQ(stops, 1);
+            if (failing) {
+                const int syncs = disk.Syncs();
+                core.reset();
+                EXPECT_EQ(disk.Syncs(), syncs) << "a failed flush is never followed by a sync";
+            }
         }
-        FinishFlush();
-        EXPECT_EQ(replies[1], failing ? kError : Okay(1));
-        EXPECT_THAT(stops, SizeIs(failing ? 1 : 0));
-        EXPECT_EQ(drains, 1);
     }
 }
 
@@ -309,7 +348,7 @@ TEST_F(DurableCore, AFailedFlushStopsTheCopyingOfTheLogToo) {
     Send(NewPlayer(), kCount, 6);
     disk.FailNextSync();
     FinishFlush();
-    ASSERT_THAT(stops, SizeIs(1));
+    ASSERT_THAT(halts, SizeIs(1));
     const int syncs = disk.Syncs();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_EQ(disk.Syncs(), syncs) << "the log was copied after the failed flush";
@@ -354,7 +393,7 @@ TEST_P(DurableCoreOnAFullDisk, AGroupThatCannotCommitIsReportedAsUndoneAndItsRes
     Send(first, kCount, 6);
     EXPECT_EQ(replies[6], Okay(1));
     EXPECT_EQ(CountOf(first.id), 1);
-    EXPECT_THAT(stops, IsEmpty());
+    EXPECT_THAT(halts, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AtCommitOrAtSpill, DurableCoreOnAFullDisk, testing::Bool());
@@ -408,7 +447,7 @@ TEST_F(DurableCore, AMailOutlivesAFailedFlushAndTheNextStartWritesItOnceItsChang
     disk.FailNextSync();
     FinishFlush();
     EXPECT_EQ(replies[1], kError);
-    ASSERT_THAT(stops, SizeIs(1));
+    ASSERT_THAT(halts, SizeIs(1));
     core.reset();
     EXPECT_THAT(test::MailFiles(folder.Path()), IsEmpty());
 

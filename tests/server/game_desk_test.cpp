@@ -4,7 +4,7 @@
 
 #include "protocol/constants.h"
 #include "protocol/digit_shapes.h"
-#include "server/context.h"
+#include "server/command/context.h"
 #include "support/direct_server.h"
 #include "support/game_client.h"
 

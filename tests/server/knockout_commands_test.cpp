@@ -5,9 +5,9 @@
 #include <gmock/gmock.h>
 
 #include "protocol/constants.h"
+#include "server/accounts/player_store.h"
 #include "server/games/game_desk.h"
 #include "server/knockout/bracket.h"
-#include "server/player_store.h"
 #include "server/questions/marking.h"
 #include "support/account_requests.h"
 #include "support/direct_server.h"
@@ -690,6 +690,24 @@ TEST_F(KnockoutCommandsTest,
     GameClient(server, players.at(2)).Start(kKnockoutGames, GameRequest(code, false));
     server.Restart(server::Resends::kMemory);
     EXPECT_EQ(server.Resend().returnCode, RC::GQ_RETRY_ILLEGAL);
+}
+
+TEST_F(KnockoutCommandsTest, AKeptFetchIsForgottenAtItsSendersNextCommandHoweverLateThatComes) {
+    const auto keptFetches = [this] {
+        return server.Context().Data().Number("SELECT COUNT(*) FROM kept_resends WHERE user_id = ?",
+                                              {players.at(0)});
+    };
+    for (const std::chrono::seconds later : {5s, server::Resends::kMemory + 1s, 3600s}) {
+        const std::string code = Gather(0, 3);
+        GameClient(server, players.at(0)).Start(kKnockoutGames, GameRequest(code, false));
+        ASSERT_EQ(keptFetches(), 1);
+        server.Advance(later);
+        // Another player's command, and then the sender's own.
+        State(players.at(1), code);
+        EXPECT_EQ(keptFetches(), 1) << later;
+        State(players.at(0), code);
+        EXPECT_EQ(keptFetches(), 0) << later;
+    }
 }
 
 TEST_F(KnockoutCommandsTest, AServerThatWasNotRunningCostsARoundsGameNoSpeed) {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "protocol/constants.h"
-#include "server/context.h"
+#include "server/accounts/player_store.h"
+#include "server/command/context.h"
 #include "server/levels/level_store.h"
 #include "server/levels/required_score.h"
-#include "server/player_store.h"
 #include "support/direct_server.h"
 #include "support/game_client.h"
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -6,7 +7,7 @@
 #include "protocol/command_ids.h"
 #include "protocol/echo_record.h"
 #include "protocol/element_writer.h"
-#include "server/context.h"
+#include "server/command/context.h"
 #include "support/fragile_disk.h"
 #include "support/loopback_server.h"
 #include "support/server_client.h"
@@ -116,6 +117,24 @@ TEST(ServerLink, AServerWhoseFlushFailsAnswersAnErrorAndStopsListening) {
     EXPECT_THAT(server.thread.Failure(),
                 testing::Optional(testing::HasSubstr("cannot flush the database's log")));
     EXPECT_THROW(client.Reconnect(), std::runtime_error) << "nobody listens any more";
+}
+
+TEST(ServerLink, AStopWhoseOwnFlushFailsSaysSoAndTheNextStartRecovers) {
+    test::FragileDisk disk;
+    LoopbackServer server;
+    ServerClient client(server.Port());
+    client.Introduce();
+    disk.FailNextSync();
+    server.thread.Stop();
+    EXPECT_THAT(server.thread.Failure(),
+                testing::Optional(testing::HasSubstr("cannot flush the database's log")));
+    EXPECT_TRUE(std::filesystem::exists(server.folder.Path() / "server.db-wal"))
+        << "the database's log is kept for the next start";
+
+    server.thread.Start();
+    EXPECT_EQ(server.thread.Failure(), std::nullopt);
+    client.Reconnect();
+    EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
 }
 
 TEST(ServerLink, EchoesRecordsOfAnyLengthSentBackToBack) {

@@ -1,8 +1,13 @@
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <iomanip>
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -11,8 +16,8 @@
 #include "protocol/command_ids.h"
 #include "protocol/element_writer.h"
 #include "server/accounts/passwords.h"
-#include "server/context.h"
-#include "server/database.h"
+#include "server/command/context.h"
+#include "server/store/database.h"
 #include "support/account_requests.h"
 #include "support/game_client.h"
 #include "support/loopback_server.h"
@@ -22,6 +27,8 @@
 namespace quorvex::server {
 namespace {
 
+using namespace std::chrono_literals;
+using testing::ElementsAre;
 using testing::MatchesRegex;
 
 class ServerProgram : public testing::Test, protected test::ServerProcess {};
@@ -86,6 +93,69 @@ TEST_F(ServerProgram, AStopAnswersWhatItHasReadBeforeItClosesAndKeepsItOnce) {
     EXPECT_GT(answered, 0);
 }
 
+/// Says that the program has ended as a failed flush ends it: once on its standard error, once in
+/// its log, and with the log kept for the next start, which recovers from it.
+void ExpectTheFailedFlushReported(test::ServerProcess& server, std::uint16_t port,
+                                  test::ServerClient& client) {
+    ASSERT_TRUE(server.process.waitForFinished());
+    EXPECT_EQ(server.process.exitCode(), 1);
+    EXPECT_THAT(server.process.readAllStandardError().toStdString(),
+                MatchesRegex("quorvex-server: cannot flush the database's log[^\n]*; stopped, so "
+                             "that the next start recovers the database\n"));
+    EXPECT_THAT(
+        test::ReadFile(server.folder.Path() / "server.log"),
+        MatchesRegex("[-0-9T:]+Z error server: cannot flush the database's log[^\n]*; the server "
+                     "stops\n"));
+    EXPECT_TRUE(std::filesystem::exists(server.folder.Path() / "server.db-wal"))
+        << "the database's log is kept for the next start";
+
+    ASSERT_EQ(server.StartListening(port), port);
+    client.Reconnect();
+    EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
+}
+
+TEST_F(ServerProgram, AStopAnswersARequestReadBehindTheOneUnderWay) {
+    slowDisk = true;
+    const std::uint16_t port = StartListening(0);
+    test::ServerClient client(port);
+    client.Introduce();
+    // Two uploads, as a game that resends pipelines them, written together.
+    Bytes uploads;
+    test::GameClient writing([&](int commandId, const Bytes& data) {
+        AppendBytes(uploads, client.CommandEnvelope(commandId, data));
+        return test::CommandReply(commandId, G::BC_RESPONSE_ERROR, {});
+    });
+    for (int game = 0; game < 2; ++game) {
+        writing.Upload(test::GameClient(client).Start(test::kTrainingGames,
+                                                      test::GameClient::TrainingRequest(1000)));
+    }
+
+    SlowSyncs(std::chrono::milliseconds(300));
+    ASSERT_TRUE(client.Send(uploads));
+    // Both have been read, and the first waits for the disk.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(static_cast<pid_t>(process.processId()), SIGINT);
+    int answered = 0;
+    try {
+        for (; answered < 2; ++answered) {
+            EXPECT_TRUE(client.ReceiveReplyTo(CID::TRAINING_GQ_UPLOAD).Okay());
+        }
+    } catch (const std::runtime_error&) {
+        // The connection closed.
+    }
+    EXPECT_EQ(answered, 2);
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 0);
+
+    SlowSyncs(std::chrono::milliseconds(0));
+    ASSERT_EQ(StartListening(port), port);
+    client.Reconnect();
+    const Bytes request = ElementWriter().U32(1000).MB(false).MB(false).Close();
+    ElementReader kept = client.Call(CID::TRAINING_SCORES_END, request).data;
+    kept.U32();
+    EXPECT_EQ(kept.U16(), answered) << "kept once if, and only if, answered";
+}
+
 TEST_F(ServerProgram, AFlushThatFailsWhileAStopWaitsForItEndsTheProgramInFailure) {
     slowDisk = true;
     const std::uint16_t port = StartListening(0);
@@ -107,19 +177,18 @@ TEST_F(ServerProgram, AFlushThatFailsWhileAStopWaitsForItEndsTheProgramInFailure
     });
     signalling.Upload(game);
     EXPECT_EQ(status, G::BC_RESPONSE_ERROR) << "an error, not silence";
-    ASSERT_TRUE(process.waitForFinished());
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_THAT(process.readAllStandardError().toStdString(),
-                MatchesRegex("quorvex-server: cannot flush the database's log[^\n]*; stopped, so "
-                             "that the next start recovers the database\n"));
-    EXPECT_THAT(
-        test::ReadFile(folder.Path() / "server.log"),
-        MatchesRegex("[-0-9T:]+Z error server: cannot flush the database's log[^\n]*; the server "
-                     "stops\n"));
+    ExpectTheFailedFlushReported(*this, port, client);
+}
 
-    ASSERT_EQ(StartListening(port), port);
-    client.Reconnect();
-    EXPECT_TRUE(client.Call(CID::UT_INTERNET_TEST).Okay());
+TEST_F(ServerProgram, AStopWhoseOwnLastFlushFailsEndsTheProgramInFailureToo) {
+    slowDisk = true;
+    const std::uint16_t port = StartListening(0);
+    test::ServerClient client(port);
+    client.Introduce();
+    // No reply waits for the disk: what the stop writes itself is all that it flushes.
+    SlowSyncs(std::chrono::milliseconds(0), true);
+    kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ExpectTheFailedFlushReported(*this, port, client);
 }
 
 /// The value of one header of a mail file.
@@ -234,6 +303,84 @@ TEST_F(ServerProgram, SaysInOneLineWhyItCannotStart) {
         EXPECT_THAT(process.readAllStandardError().toStdString(),
                     MatchesRegex("quorvex-server: " + reason + "[^\n]*\n"));
     }
+}
+
+TEST_F(ServerProgram, ANewDataFolderAndOutboxAreNeverSeenOpenToOthers) {
+    // What a folder made without a mode of its own would be.
+    const mode_t ownMask = umask(022);
+    options = {"--developer"};
+    slowDisk = true;
+    // What made the moment between making a folder and closing it long enough to see.
+    SlowModeChanges(500ms);
+    const auto outbox = folder.Path() / "outbox";
+    for (int start = 0; start < 3; ++start) {
+        std::filesystem::remove_all(folder.Path());
+        // In octal, as `ls` shows them.
+        std::map<std::filesystem::path, std::set<std::string>> seen;
+        {
+            const std::jthread watch([&seen, &outbox, this](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    for (const auto& watched : {folder.Path(), outbox}) {
+                        std::error_code missing;
+                        const std::filesystem::file_status status =
+                            std::filesystem::status(watched, missing);
+                        if (!missing) {
+                            std::ostringstream mode;
+                            mode << std::oct << std::setw(4) << std::setfill('0')
+                                 << static_cast<int>(status.permissions());
+                            seen[watched].insert(mode.str());
+                        }
+                    }
+                    std::this_thread::sleep_for(200us);
+                }
+            });
+            test::ServerClient client(StartListening(0));
+            client.Introduce();
+            // Its welcome mail makes the outbox.
+            ASSERT_TRUE(client.Call(CID::UR_ADD, test::Registration{}.Data()).Okay());
+            ASSERT_THAT(test::MailFiles(folder.Path()), testing::SizeIs(1));
+            process.kill();
+            process.waitForFinished();
+        }
+        EXPECT_THAT(seen[folder.Path()], ElementsAre("0700")) << start;
+        EXPECT_THAT(seen[outbox], ElementsAre("0700")) << start;
+    }
+    umask(ownMask);
+}
+
+TEST_F(ServerProgram, SaysOnceWhileTheOutboxIsFullThatItRefusesMailAndLogsEachRefusal) {
+    options = {"--developer"};
+    test::ServerClient client(StartListening(0));
+    const auto outbox = folder.Path() / "outbox";
+    std::filesystem::create_directory(outbox);
+    for (int file = 0; file < 2000; ++file) {
+        test::WriteFile(outbox / ("left-" + std::to_string(file)), "x");
+    }
+    const auto registration = [&client](int pupil) {
+        client.Introduce();
+        const test::Registration registration{.email = std::to_string(pupil) + "@school.example"};
+        return client.Call(CID::UR_ADD, registration.Data()).returnCode;
+    };
+    EXPECT_EQ(registration(1), 12);
+    EXPECT_EQ(registration(2), 12);
+    std::filesystem::remove(outbox / "left-0");
+    // Its welcome mail fills the outbox again.
+    EXPECT_EQ(registration(3), 0);
+    EXPECT_EQ(registration(4), 12);
+    kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished());
+
+    const std::string refusal =
+        "refused a registration: the outbox " + outbox.string() + " is full";
+    EXPECT_THAT(process.readAllStandardError().toStdString(),
+                MatchesRegex("(quorvex-server: " + refusal + "[^\n]*\n){2}"));
+    const std::string log = test::ReadFile(folder.Path() / "server.log");
+    std::size_t logged = 0;
+    for (std::size_t found = log.find(refusal); found != std::string::npos;
+         found = log.find(refusal, found + 1)) {
+        ++logged;
+    }
+    EXPECT_EQ(logged, 3U);
 }
 
 TEST_F(ServerProgram, RefusesADamagedDatabaseAndLeavesItAsItWas) {

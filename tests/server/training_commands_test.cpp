@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "protocol/constants.h"
-#include "server/context.h"
-#include "server/player_store.h"
+#include "server/accounts/player_store.h"
+#include "server/command/context.h"
 #include "server/training/training_store.h"
 #include "support/direct_server.h"
 #include "support/game_client.h"

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "protocol/command_ids.h"
-#include "server/player_store.h"
+#include "server/accounts/player_store.h"
 
 namespace quorvex::test {
 

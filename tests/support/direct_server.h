@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "server/core.h"
+#include "server/serve/core.h"
 #include "support/command_reply.h"
 #include "support/scratch_folder.h"
 

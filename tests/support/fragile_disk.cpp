@@ -13,7 +13,7 @@
 
 #include <sqlite3.h>
 
-#include "server/database.h"
+#include "server/store/database.h"
 #include "support/scratch_folder.h"
 
 namespace quorvex::test {

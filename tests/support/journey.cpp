@@ -17,7 +17,7 @@
 #include "link/server_address.h"
 #include "platform/qt/qt_files.h"
 #include "platform/services.h"
-#include "server/server_thread.h"
+#include "server/host/server_thread.h"
 #include "shell/qx.h"
 #include "support/fake_application.h"
 #include "support/scratch_folder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/server_thread.h"
+#include "server/host/server_thread.h"
 #include "support/qt_application.h"
 #include "support/scratch_folder.h"
 

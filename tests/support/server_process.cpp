@@ -16,6 +16,8 @@ void ServerProcess::Start(QStringList arguments) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LD_PRELOAD", QUORVEX_SLOW_DISK);
         environment.insert("QUORVEX_SLOW_DISK", QString::fromStdString(controls.Path() / "syncs"));
+        environment.insert("QUORVEX_SLOW_MODE_CHANGES",
+                           QString::fromStdString(controls.Path() / "mode_changes"));
         // The address sanitizer's library wants to come first, and the disk's leaks nothing.
         environment.insert("ASAN_OPTIONS",
                            environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
@@ -41,6 +43,10 @@ void ServerProcess::KillAndRestart(std::uint16_t port) {
 void ServerProcess::SlowSyncs(std::chrono::milliseconds wait, bool failing) {
     WriteFile(controls.Path() / "syncs",
               std::to_string(wait.count()) + (failing ? " 1\n" : " 0\n"));
+}
+
+void ServerProcess::SlowModeChanges(std::chrono::milliseconds wait) {
+    WriteFile(controls.Path() / "mode_changes", std::to_string(wait.count()) + "\n");
 }
 
 }  // namespace quorvex::test

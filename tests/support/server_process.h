@@ -24,8 +24,12 @@ struct ServerProcess {
     /// From now on, each sync of a file by the program waits that long first. A failing sync
     /// fails once, and the next is sound again. Only for a program started with `slowDisk`.
     void SlowSyncs(std::chrono::milliseconds wait, bool failing = false);
+    /// From now on, each change of a file's or a folder's mode waits that long first. Only for a
+    /// program started with `slowDisk`.
+    void SlowModeChanges(std::chrono::milliseconds wait);
 
-    /// Whether the programs started from now on have a disk that `SlowSyncs` controls.
+    /// Whether the programs started from now on have a disk that `SlowSyncs` and
+    /// `SlowModeChanges` control.
     bool slowDisk = false;
 
     QtApplication application;

@@ -8,10 +8,10 @@
 #include "server/accounts/login_guard.h"
 #include "server/accounts/outbox.h"
 #include "server/accounts/passwords.h"
-#include "server/context.h"
-#include "server/player_store.h"
-#include "server/request_limit.h"
-#include "server/terminal_commands.h"
+#include "server/accounts/player_store.h"
+#include "server/accounts/terminal_commands.h"
+#include "server/command/context.h"
+#include "server/support/request_limit.h"
 
 namespace quorvex::server {
 
@@ -183,8 +183,9 @@ private:
         }
         const std::optional<Time>& sent = account->temporaryPasswordSent;
         const bool tooSoon = sent && context_.Now() - *sent < kBetweenTemporaryPasswords;
-        return tooSoon || !outbox_.HasRoom() ? RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON
-                                             : RC::OKAY;
+        return tooSoon || !outbox_.HasRoomFor("a temporary password")
+                   ? RC::UR_CREATE_TEMPORARY_PASSWORD_SENT_TOO_SOON
+                   : RC::OKAY;
     }
 
     Context& context_;

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "server/context.h"
-#include "server/player_store.h"
+#include "server/accounts/player_store.h"
+#include "server/command/context.h"
 
 namespace quorvex::server {
 

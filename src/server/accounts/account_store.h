@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "protocol/bytes.h"
-#include "server/command.h"
-#include "server/wall_clock.h"
+#include "server/command/command.h"
+#include "server/support/wall_clock.h"
 
 namespace quorvex::server {
 

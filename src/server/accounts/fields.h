@@ -3,7 +3,7 @@
 #include <string>
 
 #include "protocol/element_reader.h"
-#include "server/command.h"
+#include "server/command/command.h"
 
 namespace quorvex::server {
 

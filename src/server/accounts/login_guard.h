@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "server/wall_clock.h"
+#include "server/support/wall_clock.h"
 
 namespace quorvex::server {
 

@@ -9,12 +9,13 @@
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <sodium.h>
 
-#include "server/context.h"
-#include "server/private_files.h"
+#include "server/command/context.h"
+#include "server/store/private_files.h"
 
 namespace quorvex::server {
 
@@ -158,6 +159,23 @@ bool Outbox::HasRoom() {
     return mails < kMostMails && bytes < kMostMailBytes;
 }
 
+bool Outbox::HasRoomFor(std::string_view refused) {
+    if (HasRoom()) {
+        full_ = false;
+        return true;
+    }
+    const std::string why = "refused " + std::string(refused) + ": the outbox " +
+                            OutboxFolder(context_).string() + " is full (" +
+                            std::to_string(kMostMails) + " mails or " +
+                            std::to_string(kMostMailBytes >> 20) + " MB); empty it to make room";
+    if (std::exchange(full_, true)) {
+        context_.Log().Error(why);
+    } else {
+        context_.Log().Alert(why);
+    }
+    return false;
+}
+
 void Outbox::Post(const Mail& mail) {
     if (!HasRoom()) {
         throw std::runtime_error("the outbox is full");
@@ -199,6 +217,8 @@ const Outbox::MailKey& Outbox::Key() {
 }
 
 void Outbox::SendRecorded() {
+    // An older server, killed between making it and closing it, may have left it open.
+    ClosePrivateFolder(OutboxFolder(context_));
     const auto staleSince = std::filesystem::file_time_type::clock::now() - kUnfinishedLifetime;
     std::error_code missing;
     for (const auto& file : std::filesystem::directory_iterator(OutboxFolder(context_), missing)) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace quorvex::server {
 
@@ -35,10 +36,12 @@ class Outbox {
 public:
     explicit Outbox(Context& context);
 
-    /// Whether the outbox has room for another mail.
-    bool HasRoom();
+    /// Whether the outbox has room for another mail. If not, the refusal of `refused` ("a
+    /// registration") is logged with why, and the first refusal of each spell of a full outbox
+    /// is said on the standard error too: whoever runs the server must empty it.
+    bool HasRoomFor(std::string_view refused);
 
-    /// Only inside a command's work. Throws if the outbox is full (ask `HasRoom` first) or its
+    /// Only inside a command's work. Throws if the outbox is full (ask `HasRoomFor` first) or its
     /// folder cannot be used: then the command fails, rather than promise a mail that cannot come.
     void Post(const Mail& mail);
 
@@ -50,6 +53,7 @@ public:
     using MailKey = std::array<std::uint8_t, 32>;
 
 private:
+    bool HasRoom();
     /// Read from its file, which is made the first time.
     const MailKey& Key();
     /// Writes the mails whose changes are known to be on the disk, and forgets their records.
@@ -59,6 +63,8 @@ private:
     std::optional<MailKey> key_;
     /// The records whose changes are on the disk and whose files have not yet been written.
     std::set<std::int64_t> due_;
+    /// Whether the outbox was full when last asked.
+    bool full_ = false;
 };
 
 }  // namespace quorvex::server

@@ -7,7 +7,7 @@
 
 #include <sodium.h>
 
-#include "server/random_source.h"
+#include "server/support/random_source.h"
 
 namespace quorvex::server {
 

@@ -13,9 +13,9 @@
 #include "server/accounts/outbox.h"
 #include "server/accounts/passwords.h"
 #include "server/accounts/security_code_store.h"
-#include "server/context.h"
-#include "server/request_limit.h"
-#include "server/terminal_commands.h"
+#include "server/accounts/terminal_commands.h"
+#include "server/command/context.h"
+#include "server/support/request_limit.h"
 
 namespace quorvex::server {
 
@@ -133,7 +133,8 @@ public:
             return RC::UR_ADD_EMAILLOGIN_ALREADY_EXISTS;
         }
         // Without room for the welcome mail that the game promises, the form shows the limit.
-        if (!outbox_.HasRoom() || !limit_.Allow(request.address, context_.Now())) {
+        if (!outbox_.HasRoomFor("a registration") ||
+            !limit_.Allow(request.address, context_.Now())) {
             return RC::REQUEST_LIMIT;
         }
         return request.Later([password = application.password] { return HashPassword(password); },
@@ -160,7 +161,7 @@ private:
         if (!accounts_.IsAvailable(application.details.email, request.player)) {
             return RC::UR_ADD_EMAILLOGIN_ALREADY_EXISTS;
         }
-        if (!outbox_.HasRoom()) {
+        if (!outbox_.HasRoomFor("a registration")) {
             return RC::REQUEST_LIMIT;
         }
         codes_.Remove(request.player);

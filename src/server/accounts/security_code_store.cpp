@@ -1,7 +1,7 @@
 #include "server/accounts/security_code_store.h"
 
 #include "protocol/constants.h"
-#include "server/context.h"
+#include "server/command/context.h"
 
 namespace quorvex::server {
 

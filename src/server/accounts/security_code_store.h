@@ -3,7 +3,7 @@
 #include <string>
 
 #include "protocol/bytes.h"
-#include "server/command.h"
+#include "server/command/command.h"
 
 namespace quorvex::server {
 

@@ -1,8 +1,8 @@
 #include "protocol/command_ids.h"
 #include "server/accounts/account_commands.h"
 #include "server/accounts/outbox.h"
-#include "server/context.h"
-#include "server/request_limit.h"
+#include "server/command/context.h"
+#include "server/support/request_limit.h"
 
 namespace quorvex::server {
 
@@ -22,7 +22,8 @@ public:
         const std::string email = request.data.MyString();
         const std::string message = request.data.MyString_Large();
         request.data.Finished();
-        if (!outbox_.HasRoom() || !limit_.Allow(request.address, context_.Now())) {
+        if (!outbox_.HasRoomFor("a support message") ||
+            !limit_.Allow(request.address, context_.Now())) {
             return RC::REQUEST_LIMIT;
         }
         outbox_.Post({.kind = "support",

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "server/context.h"
-#include "server/downtime.h"
+#include "server/command/context.h"
+#include "server/games/downtime.h"
 #include "server/games/receipt_store.h"
 #include "server/questions/game_maker.h"
 #include "server/questions/question_block.h"

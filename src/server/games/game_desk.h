@@ -3,11 +3,11 @@
 #include <functional>
 #include <map>
 
-#include "server/command.h"
-#include "server/database.h"
+#include "server/command/command.h"
 #include "server/questions/game_plan.h"
 #include "server/questions/marking.h"
-#include "server/wall_clock.h"
+#include "server/store/database.h"
+#include "server/support/wall_clock.h"
 
 namespace quorvex::server {
 

@@ -1,6 +1,6 @@
 #include "server/games/receipt_store.h"
 
-#include "server/context.h"
+#include "server/command/context.h"
 
 namespace quorvex::server {
 

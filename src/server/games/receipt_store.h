@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "server/command.h"
-#include "server/wall_clock.h"
+#include "server/command/command.h"
+#include "server/support/wall_clock.h"
 
 namespace quorvex::server {
 

@@ -1,7 +1,7 @@
 #include "server/games/testing_commands.h"
 
 #include "protocol/command_ids.h"
-#include "server/context.h"
+#include "server/command/context.h"
 #include "server/games/game_desk.h"
 #include "server/questions/curriculum.h"
 

@@ -7,12 +7,12 @@
 #include "protocol/constants.h"
 #include "protocol/type_ids.h"
 #include "server/accounts/fields.h"
-#include "server/context.h"
+#include "server/command/context.h"
 #include "server/games/game_desk.h"
 #include "server/knockout/bracket.h"
 #include "server/knockout/knockout_store.h"
 #include "server/questions/curriculum.h"
-#include "server/request_limit.h"
+#include "server/support/request_limit.h"
 
 namespace quorvex::server {
 namespace {

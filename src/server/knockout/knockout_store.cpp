@@ -1,8 +1,8 @@
 #include "server/knockout/knockout_store.h"
 
-#include "server/context.h"
-#include "server/database.h"
-#include "server/random_source.h"
+#include "server/command/context.h"
+#include "server/store/database.h"
+#include "server/support/random_source.h"
 
 namespace quorvex::server {
 namespace {

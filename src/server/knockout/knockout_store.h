@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "server/command.h"
+#include "server/command/command.h"
 #include "server/knockout/bracket.h"
-#include "server/wall_clock.h"
+#include "server/support/wall_clock.h"
 
 namespace quorvex::server {
 

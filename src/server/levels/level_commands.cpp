@@ -4,7 +4,7 @@
 
 #include "protocol/command_ids.h"
 #include "protocol/constants.h"
-#include "server/context.h"
+#include "server/command/context.h"
 #include "server/games/game_desk.h"
 #include "server/levels/level_store.h"
 #include "server/levels/required_score.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "server/command.h"
+#include "server/command/command.h"
 
 namespace quorvex::server {
 

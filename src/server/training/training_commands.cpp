@@ -5,7 +5,7 @@
 #include "protocol/byte_order.h"
 #include "protocol/command_ids.h"
 #include "protocol/constants.h"
-#include "server/context.h"
+#include "server/command/context.h"
 #include "server/games/game_desk.h"
 #include "server/questions/curriculum.h"
 #include "server/training/training_store.h"

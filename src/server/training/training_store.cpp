@@ -1,6 +1,6 @@
 #include "server/training/training_store.h"
 
-#include "server/context.h"
+#include "server/command/context.h"
 
 namespace quorvex::server {
 

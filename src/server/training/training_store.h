@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "server/command.h"
+#include "server/command/command.h"
 
 namespace quorvex::server {
 

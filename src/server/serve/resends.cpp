@@ -1,0 +1,144 @@
+#include "server/serve/resends.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <sodium.h>
+
+namespace quorvex::server {
+
+namespace {
+
+constexpr std::size_t kMostPlayers = 20000;
+
+/// User id, digest, when the command began.
+constexpr const char* kKeep = "REPLACE INTO kept_resends VALUES (?, ?, ?)";
+/// User id.
+constexpr const char* kEndKept = "DELETE FROM kept_resends WHERE user_id = ?";
+/// The oldest time at which a command that may still be resent began.
+constexpr const char* kForgetOldKept = "DELETE FROM kept_resends WHERE started < ?";
+constexpr const char* kSelectKept = "SELECT user_id, digest, started FROM kept_resends";
+
+/// All games without an identity share the zero id, and send the very same bytes.
+bool IsZeroId(ByteView userId) {
+    return std::ranges::all_of(userId, [](std::uint8_t byte) { return byte == 0; });
+}
+
+}  // namespace
+
+void Resends::Attempt::Finish(const Outcome& outcome, bool changedData) {
+    if (changedData && !undone_) {
+        outcome_ = outcome;
+    }
+    for (const OutcomeHandler& done : std::exchange(waiting_, {})) {
+        done(outcome);
+    }
+}
+
+void Resends::Attempt::Undone() {
+    undone_ = true;
+    kept_ = false;
+    outcome_.reset();
+}
+
+Resends::Resends(Database& data, Time now) : data_(data) {
+    data_.Transact([&] {
+        data_.Migrate("kept_resends", {R"(
+            CREATE TABLE kept_resends (
+                user_id BLOB PRIMARY KEY,
+                digest BLOB NOT NULL,
+                started INTEGER NOT NULL
+            ) WITHOUT ROWID;)"});
+        data_.Run(kForgetOldKept, {now - kMemory});
+        for (const Row& row : data_.All(kSelectKept)) {
+            const Bytes digest = row.Blob(1);
+            auto attempt = std::make_shared<Attempt>();
+            if (digest.size() != attempt->digest_.size()) {
+                continue;
+            }
+            std::ranges::copy(digest, attempt->digest_.begin());
+            attempt->connection_.reset();
+            attempt->started_ = row.When(2);
+            attempt->kept_ = true;
+            if (latest_.size() < kMostPlayers) {
+                latest_.emplace(row.Blob(0), std::move(attempt));
+            }
+        }
+    });
+}
+
+std::shared_ptr<Resends::Attempt> Resends::Begin(const CommandBody& command,
+                                                 std::uint64_t connection, Time now,
+                                                 OutcomeHandler done) {
+    auto attempt = std::make_shared<Attempt>();
+    attempt->connection_ = connection;
+    attempt->started_ = now;
+    // Only a digest is kept, since a command may hold a password.
+    const Bytes bytes = WriteCommandBody(command);
+    crypto_generichash(attempt->digest_.data(), attempt->digest_.size(), bytes.data(), bytes.size(),
+                       nullptr, 0);
+
+    ForgetOld(now);
+    if (const auto found = latest_.find(command.userId); found != latest_.end()) {
+        Attempt& first = *found->second;
+        if (first.digest_ == attempt->digest_ && first.connection_ != connection &&
+            now - first.started_ < kMemory) {
+            first.connection_ = connection;
+            if (first.outcome_) {
+                done(*first.outcome_);
+                return nullptr;
+            }
+            if (!first.waiting_.empty()) {
+                first.waiting_.push_back(std::move(done));
+                return nullptr;
+            }
+            if (first.kept_) {
+                // Its answer went with a restart: it is run again, and told that it is a resend.
+                // Its resends are still counted from the first.
+                attempt->resendOfKept_ = true;
+                attempt->started_ = first.started_;
+            }
+        }
+        attempt->endsKept_ = first.kept_ && !attempt->resendOfKept_;
+        latest_.erase(found);
+    }
+    attempt->waiting_.push_back(std::move(done));
+    if (!IsZeroId(command.userId) && latest_.size() < kMostPlayers) {
+        latest_.emplace(command.userId, attempt);
+    }
+    return attempt;
+}
+
+void Resends::Keep(Attempt& attempt, ByteView userId) {
+    data_.Run(kKeep, {userId, ByteView(attempt.digest_), attempt.started_});
+    attempt.kept_ = true;
+}
+
+void Resends::EndEarlierKept(Attempt& attempt, ByteView userId) {
+    if (attempt.endsKept_) {
+        data_.Run(kEndKept, {userId});
+    }
+}
+
+void Resends::ForgetOld(Time now) {
+    if (std::chrono::abs(now - lastForgotten_) < std::chrono::seconds(1)) {
+        return;
+    }
+    lastForgotten_ = now;
+    for (auto entry = latest_.begin(); entry != latest_.end();) {
+        Attempt& attempt = *entry->second;
+        const bool useful = attempt.outcome_ || !attempt.waiting_.empty() || attempt.kept_;
+        const bool old = std::chrono::abs(now - attempt.started_) >= kMemory;
+        if (old && attempt.kept_) {
+            // No longer resent, but its record waits for the sender's next command to go.
+            attempt.outcome_.reset();
+            ++entry;
+        } else if (!useful || old) {
+            entry = latest_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+}  // namespace quorvex::server

@@ -1,0 +1,79 @@
+#include "server/store/log_file.h"
+
+#include <array>
+#include <cerrno>
+#include <iostream>
+#include <system_error>
+#include <utility>
+
+#include "protocol/type_ids.h"
+#include "server/store/private_files.h"
+
+namespace quorvex::server {
+
+namespace {
+
+constexpr std::array<std::string_view, TID::DRONE_LOG_GQ + 1> kKindNames = {
+    "activity", "comms", "comms-ip", "debug", "error", "gq"};
+
+/// In bytes; the longest line that the game sends fits.
+constexpr std::size_t kLongestText = 2600;
+
+std::string HexEscape(std::uint8_t code) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    return {'\\', 'x', kDigits[code >> 4], kDigits[code & 0xF]};
+}
+
+}  // namespace
+
+std::string EscapeControls(std::string_view text) {
+    std::string escaped;
+    for (const char character : text) {
+        const auto code = static_cast<std::uint8_t>(character);
+        if (character == '\\') {
+            escaped += "\\\\";
+        } else if (code < 0x20 || code == 0x7F) {
+            escaped += HexEscape(code);
+        } else if (code >= 0x80 && code < 0xA0 && escaped.ends_with('\xC2')) {
+            // The second range of control characters takes two bytes in UTF-8.
+            escaped.pop_back();
+            escaped += HexEscape(code);
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
+}
+
+LogFile::LogFile(std::filesystem::path file, WallClock clock)
+    : file_(std::move(file)), clock_(std::move(clock)) {}
+
+bool LogFile::Write(int kind, std::string_view text) {
+    if (kind < 0 || std::cmp_greater_equal(kind, kKindNames.size())) {
+        return false;
+    }
+    const std::string line = FormatTime(clock_(), "%FT%TZ ") + std::string(kKindNames[kind]) + ' ' +
+                             EscapeControls(text.substr(0, kLongestText)) + '\n';
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file_, error);
+    if (!error && size + line.size() > kSizeLimit) {
+        std::filesystem::rename(file_, file_.string() + ".1", error);
+    }
+    try {
+        AppendToPrivateFile(file_, line);
+    } catch (const std::system_error&) {
+        // There is nowhere left to report it.
+    }
+    return true;
+}
+
+void LogFile::Error(std::string_view text) {
+    Write(TID::DRONE_LOG_ERROR, "server: " + std::string(text));
+}
+
+void LogFile::Alert(std::string_view text) {
+    Error(text);
+    std::cerr << program_invocation_short_name << ": " << EscapeControls(text) << '\n';
+}
+
+}  // namespace quorvex::server
