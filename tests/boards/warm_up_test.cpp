@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string_view>
 
@@ -26,26 +28,24 @@ struct Watched {
 /// The layouts built on the clock over many games, which the test's record shows.
 struct Tally {
     void Add(int built) {
-        total += built;
-        worst = std::max(worst, built);
-        games += built > 0 ? 1 : 0;
+        layouts += built;
+        mostInOneGame = std::max(mostInOneGame, built);
+        gamesThatBuiltAny += built > 0 ? 1 : 0;
     }
     void Record() const {
-        testing::Test::RecordProperty("BuiltOnTheClock", total);
-        testing::Test::RecordProperty("MostInOneGame", worst);
-        testing::Test::RecordProperty("GamesThatBuiltAny", games);
+        testing::Test::RecordProperty("BuiltOnTheClock", layouts);
+        testing::Test::RecordProperty("MostInOneGame", mostInOneGame);
+        testing::Test::RecordProperty("GamesThatBuiltAny", gamesThatBuiltAny);
     }
 
-    int total = 0;
-    int worst = 0;
-    int games = 0;
+    int layouts = 0;
+    int mostInOneGame = 0;
+    int gamesThatBuiltAny = 0;
 };
 
 /// Games from the real server, each played on its board after the warm-up pass over its sample.
 class WarmUp : public BoardFixture {
 protected:
-    WarmUp() { client.emplace(server, server.NewPlayer()); }
-
     /// Plays the game as the play screen does: the warm-up pass over the sample, and then the game.
     /// Fails the test if the game built more layouts while its clock ran than the types that its
     /// sample lacks, and returns how many it built.
@@ -112,21 +112,21 @@ protected:
     }
 
     DirectServer server{/*developer=*/true};
-    std::optional<GameClient> client;
+    GameClient client{server, server.NewPlayer()};
 };
 
-TEST_F(WarmUp, TheTestGamesBuildNoLayoutOnTheClockThatTheirSampleHad) {
+TEST_F(WarmUp, TheTestGamesBuildOnTheClockOnlyWhatTheirSampleLacks) {
     Tally tally;
     for (int questionSet = kFirstQuestionSet; questionSet < kFirstQuestionSet + kQuestionSetCount;
          ++questionSet) {
         SCOPED_TRACE(questionSet);
         tally.Add(
-            PlayAfterWarmUp(client->Start(kTestGames, ElementWriter().U32(questionSet).Close())));
+            PlayAfterWarmUp(client.Start(kTestGames, ElementWriter().U32(questionSet).Close())));
     }
     tally.Record();
 }
 
-TEST_F(WarmUp, TheTrainingsBuildNoLayoutOnTheClockThatTheirSampleHad) {
+TEST_F(WarmUp, EveryTrainingBuildsOnTheClockOnlyWhatItsSampleLacks) {
     Tally tally;
     for (int training = 0; training < server::kTrainingCount; ++training) {
         for (int difficulty = 0; difficulty < server::kDifficultyCount; ++difficulty) {
@@ -134,7 +134,7 @@ TEST_F(WarmUp, TheTrainingsBuildNoLayoutOnTheClockThatTheirSampleHad) {
             SCOPED_TRACE(trainingId);
             for (int game = 0; game < kGamesPerTraining; ++game) {
                 tally.Add(PlayAfterWarmUp(
-                    client->Start(kTrainingGames, GameClient::TrainingRequest(trainingId))));
+                    client.Start(kTrainingGames, GameClient::TrainingRequest(trainingId))));
             }
         }
     }
