@@ -141,5 +141,17 @@ TEST_F(WarmUp, EveryTrainingBuildsOnTheClockOnlyWhatItsSampleLacks) {
     tally.Record();
 }
 
+TEST_F(WarmUp, AGameWithoutAWarmUpPassKeepsNothingOfTheGamesBefore) {
+    // Games of every board, one after another, as when the warm-up pass is switched off.
+    for (int questionSet = kFirstQuestionSet; questionSet < kFirstQuestionSet + 40; ++questionSet) {
+        SCOPED_TRACE(questionSet);
+        const ServedGame game = client.Start(kTestGames, ElementWriter().U32(questionSet).Close());
+        const Watched played = PlayWatching(game.style, game.questionBlock);
+        for (const ElementLayout* layout : Layouts(*boards.at(game.style))) {
+            EXPECT_TRUE(played.types.contains(layout->Type().CN)) << layout->Type().CN;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvex::test
