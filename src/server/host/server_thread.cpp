@@ -8,7 +8,7 @@
 
 #include <QThread>
 
-#include "server/net/listener.h"
+#include "server/host/assembled_server.h"
 
 namespace quorvex::server {
 
@@ -21,12 +21,12 @@ public:
     /// Stops the server in order, and waits for its end.
     void Stop() {
         {
-            const std::scoped_lock lock(listenerLock_);
+            const std::scoped_lock lock(serverLock_);
             stopping_ = true;
-            // Without a listener, the thread is still opening the database, and stops once it
+            // Without a server, the thread is still opening the database, and stops once it
             // has, or has already ended.
-            if (listener_ != nullptr) {
-                listener_->Stop([this] { quit(); });
+            if (server_ != nullptr) {
+                server_->Stop([this] { quit(); });
             }
         }
         wait();
@@ -46,42 +46,42 @@ public:
 
 private:
     void run() override {
-        std::optional<Listener> listener;
+        std::optional<AssembledServer> assembled;
         try {
-            listener.emplace(owner_.settings_, owner_.listenSettings_);
+            assembled.emplace(owner_.settings_, owner_.listenSettings_);
         } catch (...) {
             port_.set_exception(std::current_exception());
             return;
         }
-        listener->OnHalt([this](const std::string& failure) {
+        assembled->OnHalt([this](const std::string& failure) {
             {
                 const std::scoped_lock lock(failureLock_);
                 failure_ = failure;
             }
             quit();
         });
-        port_.set_value(listener->Port());
+        port_.set_value(assembled->Port());
         {
-            const std::scoped_lock lock(listenerLock_);
-            listener_ = &*listener;
+            const std::scoped_lock lock(serverLock_);
+            server_ = &*assembled;
             if (stopping_) {
                 // Asked to stop while it opened: it stops as any other stop does.
-                listener_->Stop([this] { quit(); });
+                server_->Stop([this] { quit(); });
             }
         }
         exec();
-        const std::scoped_lock lock(listenerLock_);
-        listener_ = nullptr;
+        const std::scoped_lock lock(serverLock_);
+        server_ = nullptr;
     }
 
     const ServerThread& owner_;
     std::promise<std::uint16_t> port_;
     mutable std::mutex failureLock_;
     std::optional<std::string> failure_;
-    /// Guards `listener_` and `stopping_`.
-    std::mutex listenerLock_;
+    /// Guards `server_` and `stopping_`.
+    std::mutex serverLock_;
     /// While the event loop runs.
-    Listener* listener_ = nullptr;
+    AssembledServer* server_ = nullptr;
     bool stopping_ = false;
 };
 

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <ranges>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 #include <QNetworkProxy>
 #include <QTcpSocket>
-#include <QThread>
-
-#include "server/games/downtime.h"
 
 namespace quorvex::server {
 
@@ -19,78 +16,52 @@ namespace {
 
 /// A whole school may press Start in the same second.
 constexpr int kBacklog = 1024;
-constexpr int kMostWorkers = 4;
 
 }  // namespace
 
-Listener::Listener(const Settings& settings, ListenSettings listenSettings)
-    : listenSettings_(std::move(listenSettings)),
-      core_(settings, std::bind_front(&Listener::RunOn, this, std::ref(workers_)),
-            std::bind_front(&Listener::RunOn, this, std::ref(diskWorker_)),
-            [this](std::function<void()> work) {
-                QMetaObject::invokeMethod(&socket_, std::move(work), Qt::QueuedConnection);
-            }) {
-    // One core stays free for everybody else's requests.
-    workers_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostWorkers));
-    // One flush of the disk at a time, as `Core` has it.
-    diskWorker_.setMaxThreadCount(1);
+Listener::Listener(Core& core, ListenSettings listenSettings)
+    : core_(core), listenSettings_(std::move(listenSettings)) {
     Listen();
-    QObject::connect(&socket_, &QTcpServer::newConnection, &socket_, [this] { Accept(); });
-    QObject::connect(&idleTimer_, &QTimer::timeout, &socket_, [this] { CloseIdle(); });
+    QObject::connect(&tcpServer_, &QTcpServer::newConnection, &tcpServer_, [this] { Accept(); });
+    QObject::connect(&idleTimer_, &QTimer::timeout, &tcpServer_, [this] { CloseIdle(); });
     idleTimer_.start(listenSettings_.idleLimit / 8);
-    QObject::connect(&runningTimer_, &QTimer::timeout, &socket_, [this] { core_.NoteRunning(); });
-    runningTimer_.start(Downtime::kNoteInterval);
 }
 
 Listener::~Listener() {
     // The connections first, which end their sockets on the socket thread, and then that thread.
-    stopped_ = nullptr;
-    const QObjectList children = socket_.children();
+    alone_ = nullptr;
+    const QObjectList children = tcpServer_.children();
     for (QObject* child : children) {
         delete dynamic_cast<Connection*>(child);
     }
-    sockets_.Stop();
-    workers_.clear();
-    workers_.waitForDone();
-    diskWorker_.waitForDone();
+    socketThread_.Stop();
 }
 
-void Listener::OnHalt(Core::HaltHandler halted) {
-    core_.OnHalt([this, halted = std::move(halted)](const std::string& failure) {
-        socket_.close();
-        halted(failure);
-    });
+void Listener::Close() {
+    tcpServer_.close();
 }
 
-void Listener::Stop(std::function<void()> stopped) {
-    QMetaObject::invokeMethod(
-        &socket_,
-        [this, stopped = std::move(stopped)] {
-            socket_.close();
-            idleTimer_.stop();
-            runningTimer_.stop();
-            stopped_ = stopped;
-            const QObjectList children = socket_.children();
-            for (QObject* child : children) {
-                if (auto* connection = dynamic_cast<Connection*>(child)) {
-                    connection->Stop();
-                }
-            }
-            StopCoreOnceAlone();
-        },
-        Qt::QueuedConnection);
+void Listener::Stop(std::function<void()> alone) {
+    tcpServer_.close();
+    idleTimer_.stop();
+    alone_ = std::move(alone);
+    const QObjectList children = tcpServer_.children();
+    for (QObject* child : children) {
+        if (auto* connection = dynamic_cast<Connection*>(child)) {
+            connection->Stop();
+        }
+    }
+    CallOnceAlone();
 }
 
 void Listener::ConnectionEnded() {
     --living_;
-    StopCoreOnceAlone();
+    CallOnceAlone();
 }
 
-void Listener::StopCoreOnceAlone() {
-    // The connections' last replies have waited for the disk; what is left is the work of those
-    // that had gone already.
-    if (living_ == 0 && stopped_) {
-        core_.Stop(std::exchange(stopped_, {}));
+void Listener::CallOnceAlone() {
+    if (living_ == 0 && alone_) {
+        std::exchange(alone_, {})();
     }
 }
 
@@ -104,20 +75,20 @@ void Listener::Listen() {
     if (address.isNull()) {
         fail("not an IP address");
     }
-    socket_.setProxy(QNetworkProxy::NoProxy);
-    socket_.setListenBacklogSize(kBacklog);
-    if (!socket_.listen(address, listenSettings_.port)) {
-        fail(socket_.errorString().toStdString());
+    tcpServer_.setProxy(QNetworkProxy::NoProxy);
+    tcpServer_.setListenBacklogSize(kBacklog);
+    if (!tcpServer_.listen(address, listenSettings_.port)) {
+        fail(tcpServer_.errorString().toStdString());
     }
 }
 
 void Listener::Accept() {
-    while (QTcpSocket* accepted = socket_.nextPendingConnection()) {
+    while (QTcpSocket* accepted = tcpServer_.nextPendingConnection()) {
         auto connection =
-            std::make_unique<Connection>(*accepted, core_, ++accepted_, socket_, sockets_);
+            std::make_unique<Connection>(*accepted, core_, ++accepted_, tcpServer_, socketThread_);
         MakeRoom(connection->Address());
         ++living_;
-        QObject::connect(connection.get(), &QObject::destroyed, &socket_,
+        QObject::connect(connection.get(), &QObject::destroyed, &tcpServer_,
                          [this] { ConnectionEnded(); });
         connections_.emplace_back(connection.release());
     }
@@ -159,14 +130,7 @@ void Listener::CloseIdle() {
         }
     }
     // Qt stops accepting when the process has run out of descriptors.
-    socket_.resumeAccepting();
-}
-
-void Listener::RunOn(QThreadPool& pool, std::function<void()> work, std::function<void()> then) {
-    pool.start([this, work = std::move(work), then = std::move(then)] {
-        work();
-        QMetaObject::invokeMethod(&socket_, then, Qt::QueuedConnection);
-    });
+    tcpServer_.resumeAccepting();
 }
 
 }  // namespace quorvex::server
