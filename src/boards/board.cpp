@@ -21,9 +21,13 @@ void Board::Setup(BoardSetup setup) {
     g_nQuestionNumber_FakeStart = 0;
     questionPending_ = true;
     SetVisible(false);
-    if (WarmingUp()) {
+    // A game keeps what its warm-up pass prepared. One without a pass starts afresh as well, or
+    // the games before would leave their layouts behind for good.
+    if (WarmingUp() || !warmedUp_) {
         NewGame();
-    } else {
+    }
+    warmedUp_ = WarmingUp();
+    if (!WarmingUp()) {
         cNI_Digits::Clear();
     }
 }

@@ -67,7 +67,7 @@ protected:
     /// Lets a board drop what it keeps for one run.
     virtual void Stopped() {}
     /// Lets a board give up what it kept from the games before, while it is hidden before the
-    /// warm-up pass of the next.
+    /// warm-up pass of the next, or before a game that has none.
     virtual void NewGame() {}
     /// Answers by itself, for the developer simulation.
     virtual void cbSimulation() = 0;
@@ -102,6 +102,8 @@ private:
     Traits traits_;
     BoardSetup setup_;
     bool running_ = false;
+    /// Whether the last run was a warm-up pass, whose preparations the game after it keeps.
+    bool warmedUp_ = false;
     bool playing_ = false;
     int g_nQuestionNumber_FakeStart = 0;
     /// Until the next question is presented after an answer, or the first after `Setup`.

@@ -26,6 +26,16 @@ QX_GQ_TrueOrFalse::QX_GQ_TrueOrFalse() {
         SpacerDown(40)));
 }
 
+void QX_GQ_TrueOrFalse::KeepLayoutsUntilDropped() {
+    QX_GQ_Element_Left->KeepLayoutsUntilDropped();
+    QX_GQ_Element_Right->KeepLayoutsUntilDropped();
+}
+
+void QX_GQ_TrueOrFalse::DropLayouts() {
+    QX_GQ_Element_Left->DropLayouts();
+    QX_GQ_Element_Right->DropLayouts();
+}
+
 void QX_GQ_TrueOrFalse::LoadQuestion_Operand(int nTID_Operand) {
     operand_->Load(nTID_Operand);
     FitWhenSettled();

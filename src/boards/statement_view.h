@@ -16,6 +16,11 @@ class QX_GQ_TrueOrFalse : public Canvas {
 public:
     QX_GQ_TrueOrFalse();
 
+    /// Its tiles keep every layout that they build until `DropLayouts`, as a board's tiles do.
+    void KeepLayoutsUntilDropped();
+    /// Shows nothing, and gives up the layouts that its tiles keep.
+    void DropLayouts();
+
     // In any order. A record may be null.
     void LoadQuestion_Operand(int nTID_Operand);
     void LoadQuestion(const sQX_GQ_Element_Question* question);

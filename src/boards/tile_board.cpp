@@ -15,6 +15,7 @@ void TileBoard::AddSlots(Row row, int count) {
     for (int slot = 0; slot < count; ++slot) {
         auto tile = Make<QX_GQ_Element>().Hidden();
         tile->Setup([this] { cbUC(); });
+        tile->KeepLayoutsUntilDropped();
         if (row == Row::Bottom) {
             tile->SetBackgroundType_BottomElement();
         }

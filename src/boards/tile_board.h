@@ -29,8 +29,9 @@ protected:
     /// Every tile loaded so far has its final size.
     virtual void TilesSettled() = 0;
     void Stopped() override;
-    /// Every tile gives up its layouts: a game builds those it needs in its warm-up pass, so that
-    /// what the tiles hold is never more than the latest game showed.
+    /// Every tile gives up its layouts. The tiles keep all those that the warm-up pass builds, and
+    /// those that the game adds, until the next game's warm-up: what they hold is never more than
+    /// the latest game and its sample showed, and nothing is built again while the clock runs.
     void NewGame() override;
 
     void OnClick(Row row, const std::function<void(int slot)>& handler);

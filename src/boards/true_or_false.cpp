@@ -15,6 +15,7 @@ QX_GQ_Game_TrueOrFalse::QX_GQ_Game_TrueOrFalse()
               Make<QX_GQ_Element>().Keep(QX_GQ_Element_False))
                .Scaled(0.8)));
 
+    statement_->KeepLayoutsUntilDropped();
     for (const bool verdict : {true, false}) {
         Tile(verdict).SetBackgroundType_BottomElement();
         Tile(verdict).OnTap([this, verdict] {
@@ -23,6 +24,10 @@ QX_GQ_Game_TrueOrFalse::QX_GQ_Game_TrueOrFalse()
             }
         });
     }
+}
+
+void QX_GQ_Game_TrueOrFalse::NewGame() {
+    statement_->DropLayouts();
 }
 
 void QX_GQ_Game_TrueOrFalse::ShowQuestion(int n) {

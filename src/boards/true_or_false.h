@@ -19,6 +19,8 @@ public:
     }
 
 private:
+    /// The statement gives up its layouts, which the warm-up pass then builds again.
+    void NewGame() override;
     void AnswerClick(bool verdict) { Answer(verdict ? "1" : "0"); }
     void cbSimulation() override { AnswerClick(false); }
 

@@ -15,6 +15,7 @@ public:
 
     /// Decodes and draws a chunk. True on failure, which may leave the row partly redrawn.
     bool Load(ByteView chunk, std::optional<ByteView> fillIn);
+    const ElementType& Type() const { return type_; }
 
 private:
     void AddOperator();

@@ -80,7 +80,7 @@ ElementLayout* ElementView::GetAndShow(int typeCode) {
         layout = kept->layout;
         layouts_.erase(kept);
     } else {
-        if (layouts_.size() == kKeptLayouts) {
+        if (!keepsAll_ && layouts_.size() == kKeptLayouts) {
             Remove(*layouts_.back().layout);
             layouts_.pop_back();
         }

@@ -16,13 +16,17 @@ class ElementLayout;
 struct FractionLook;
 
 /// One side of a tile: it shows an element in the layout of its type, which it builds when the type
-/// first occurs and then reuses. It keeps the layouts of the few types that it showed last: over
-/// many games a tile meets every type, and keeping them all would cost more with every game.
+/// first occurs and then reuses. Over many games a tile meets every type, and keeping them all
+/// would cost more with every game. So it keeps the layouts of the few types that it showed last,
+/// unless it keeps them all until they are dropped, as a board's tile does: the board drops them
+/// before each game's warm-up pass, which then builds those that the game will need.
 class ElementView : public ui::Box {
 public:
-    /// The most layouts that one side keeps, the one on view included.
+    /// The most layouts that one side keeps, the one on view included, unless it keeps them all.
     static constexpr std::size_t kKeptLayouts = 2;
 
+    /// From now on it keeps every layout that it builds, until `DropLayouts` gives them all up.
+    void KeepLayoutsUntilDropped() { keepsAll_ = true; }
     /// Destroys the layouts that it keeps, and shows nothing until the next load.
     void DropLayouts();
 
@@ -47,6 +51,7 @@ private:
     const FractionLook& fractionLook_;
     std::string_view CN;
     int caughtPoint_;
+    bool keepsAll_ = false;
     /// The type shown last comes first.
     std::vector<KeptLayout> layouts_;
 };

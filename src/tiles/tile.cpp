@@ -120,6 +120,11 @@ void QX_GQ_Element::DropLayouts() {
     answer_->DropLayouts();
 }
 
+void QX_GQ_Element::KeepLayoutsUntilDropped() {
+    question_->KeepLayoutsUntilDropped();
+    answer_->KeepLayoutsUntilDropped();
+}
+
 void QX_GQ_Element::UC_Start() {
     cUC::Double_SingleCB(*this, settles_.Bind([this] { UC(); }));
 }

@@ -39,6 +39,8 @@ public:
     void SetTrueOrFalse(int n);
     /// Shows nothing, and gives up the layouts that its sides keep for the types they showed.
     void DropLayouts();
+    /// From now on its sides keep every layout that they build, until `DropLayouts` drops them.
+    void KeepLayoutsUntilDropped();
 
     void SetSelected();
     void ClearSelected();

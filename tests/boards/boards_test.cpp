@@ -151,16 +151,25 @@ TEST_F(Boards, AHabitualDoubleClickAnswersOnlyTheQuestionThatWasOnView) {
     }
 }
 
-TEST_F(Boards, QuickTapsAtOneSpotAnswerAtLeastEveryOtherQuestion) {
-    // A press joins the click that began less than a double-click interval before it, never one
-    // that a chain of such presses has kept going.
-    for (const int style : {kStatements, kChoice}) {
-        SCOPED_TRACE(style);
-        Play(style, PlainGame(style));
-        const ui::Point spot =
-            Centre(style == kStatements ? statements.Tile(false) : choice.Tile(Row::Bottom, 0));
-        window.TapsApart(std::vector(6, spot), 350);
-        EXPECT_THAT(std::exchange(uploads, {}), ElementsAre(AnswersBlock(3, "000")));
+TEST_F(Boards, QuickTapsAtOneSpotAnswerEveryOtherQuestionWhileHalfAnIntervalApart) {
+    // A press joins the click that began less than a double-click interval (400 ms) before it,
+    // never one that a chain of such presses has kept going. So taps at least half an interval
+    // apart make a click of two, and faster ones a click of three or more.
+    for (const auto& [milliseconds, tapsPerAnswer] :
+         {std::pair(350, 2), {200, 2}, {199, 3}, {150, 3}}) {
+        for (const int style : {kStatements, kChoice}) {
+            SCOPED_TRACE(testing::Message() << style << " at " << milliseconds << " ms");
+            application.calls.clear();
+            Play(style, PlainGame(style));
+            const ui::Point spot =
+                Centre(style == kStatements ? statements.Tile(false) : choice.Tile(Row::Bottom, 0));
+            window.TapsApart(std::vector(6, spot), milliseconds);
+            // Each question after the first is counted as it appears, and the last answer is
+            // uploaded.
+            const auto answered = application.Count(kNextQuestion) - 1 + std::ssize(uploads);
+            EXPECT_EQ(answered, 6 / tapsPerAnswer);
+            uploads.clear();
+        }
     }
 }
 

@@ -56,8 +56,6 @@ TEST_F(GameDeskTest, ServesAndMarksAGameOfEachStyle) {
         const ServedGame game = player.Start(kTestGames, QuestionSet(100 * (style + 1)));
         ASSERT_EQ(game.style, style);
         EXPECT_EQ(std::ssize(ReadPuzzles(style, game.questionBlock)), game.questionCount);
-        EXPECT_EQ(std::ssize(Choices(game.warmUpStyle, game.warmUpBlock)), game.questionCount);
-        EXPECT_NE(game.warmUpBlock, game.questionBlock);
         EXPECT_EQ(game.glyphBlock.at(0), TID::QX_NUMBER_IMAGE_48x70);
         EXPECT_THAT(std::span(game.glyphBlock).subspan(2), ElementsAreArray(DigitShapes()));
 
@@ -68,6 +66,30 @@ TEST_F(GameDeskTest, ServesAndMarksAGameOfEachStyle) {
         EXPECT_EQ(result.marks, marks);
         EXPECT_EQ(result.score, 999 * 35'000 / (game.questionCount + 1));
         EXPECT_EQ(result.rightAnswers, AnswerString(style, Choices(style, game.questionBlock)));
+    }
+}
+
+/// The tile's records with every cell and operator after their length and type made 1.
+void TakeNumbersOut(TileRecords& tile) {
+    for (Bytes* record : {&tile.question, &tile.answer}) {
+        for (std::size_t index = 2; index < record->size(); ++index) {
+            record->at(index) = 1;
+        }
+    }
+}
+
+TEST_F(GameDeskTest, TheWarmUpSampleIsTheGamesTilesWithoutTheirNumbers) {
+    // Between them these sets have every style, orientation and fill-in.
+    for (int questionSet = 4000; questionSet < 4200; ++questionSet) {
+        SCOPED_TRACE(questionSet);
+        const ServedGame game = player.Start(kTestGames, QuestionSet(questionSet));
+        ASSERT_EQ(game.warmUpStyle, game.style);
+        std::vector<Puzzle> expected = ReadPuzzles(game.style, game.questionBlock);
+        for (Puzzle& puzzle : expected) {
+            TakeNumbersOut(puzzle.top);
+            std::ranges::for_each(puzzle.bottom, TakeNumbersOut);
+        }
+        EXPECT_EQ(ReadPuzzles(game.warmUpStyle, game.warmUpBlock), expected);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tiles/tile.h"
 
+#include <set>
 #include <utility>
 
 #include "protocol/type_ids.h"
@@ -326,6 +327,22 @@ TEST_F(Tile, KeepsTheLayoutsOfTheLastTypesThatItShowedAndNoMore) {
     EXPECT_EQ(TileText(tile), "");
     tile.LoadAll(&product, &result);
     EXPECT_EQ(SettledText(), "7 x 8 = 5?");
+
+    // A board's tile keeps every layout of a game, from its warm-up pass on, until it drops them.
+    tile.KeepLayoutsUntilDropped();
+    tile.DropLayouts();
+    for (const Sample& sample : kQuestions) {
+        EXPECT_EQ(ShowQuestion(sample.chunk), sample.text);
+    }
+    std::set<int> types;
+    for (const Sample& sample : kQuestions) {
+        types.insert(sample.chunk.at(1));
+    }
+    EXPECT_EQ(LayoutCount(tile), types.size());
+    EXPECT_EQ(ShowQuestion(kQuestions.front().chunk), kQuestions.front().text);
+    EXPECT_EQ(LayoutCount(tile), types.size());
+    tile.DropLayouts();
+    EXPECT_EQ(LayoutCount(tile), 0U);
 }
 
 TEST_F(Tile, ALayoutIsBuiltOnceAndLoadedInTheWarmUpWithoutItsDigits) {

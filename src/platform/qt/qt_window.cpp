@@ -165,9 +165,10 @@ bool QtWindow::RepeatsLastPress(const QMouseEvent& event) const {
                         event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
     const int distance = finger ? hints.touchDoubleTapDistance() : hints.mouseDoubleClickDistance();
     // The time runs from the click's first press, so that a run of quick taps makes a new click
-    // every double-click interval rather than one click without end. The place is the last
-    // press's, which lets a wobbly hand drift. An earlier time than the click's start wraps round
-    // to a long while after it.
+    // every double-click interval rather than one click without end. Taps at least half an
+    // interval apart therefore pair off, and faster ones make clicks of three or more. The place
+    // is the last press's, which lets a wobbly hand drift. An earlier time than the click's start
+    // wraps round to a long while after it.
     return event.timestamp() - clickStart <
                static_cast<quint64>(hints.mouseDoubleClickInterval()) &&
            (event.position() - place).manhattanLength() <= distance;

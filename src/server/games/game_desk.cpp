@@ -19,8 +19,6 @@ constexpr int kMostGames = 5000;
 /// More than one, since an account may be in use on several devices.
 constexpr int kMostGamesPerPlayer = 8;
 constexpr std::chrono::minutes kSweepInterval{1};
-/// Warm-up samples kept, one for each plan: more than the trainings' and the tracks' together.
-constexpr std::size_t kMostSamples = 256;
 /// Stands before and after the warm-up sample. The game does not look at its value.
 constexpr int kWarmUpMarker = 0;
 
@@ -181,7 +179,7 @@ int GameDesk::Create(Request& request, GameRoute route, const GamePlan& plan, Di
     const int questionCount = AnswerKey::FromStored(held.key).QuestionCount();
     request.reply.U8(questionCount).U16(style).U8(held.ticket.token).Binary(held.ticket.id);
     request.reply.U32(kWarmUpMarker).U16(style).U8(static_cast<int>(held.form.orientation));
-    request.reply.BE(SampleFor(plan, dice)).U32(kWarmUpMarker);
+    request.reply.BE(WarmUpSample(held.questionBlock, held.form.style)).U32(kWarmUpMarker);
     return RC::OKAY;
 }
 
@@ -215,18 +213,6 @@ GameDesk::OpenGame GameDesk::Hold(PlayerId player, GameRoute route, const GamePl
                       static_cast<int>(made.form.style), static_cast<int>(made.form.orientation),
                       made.questionBlock, made.key, made.note, made.once});
     return made;
-}
-
-const Bytes& GameDesk::SampleFor(const GamePlan& plan, Dice& dice) {
-    if (const auto found = samples_.find(plan); found != samples_.end()) {
-        return found->second;
-    }
-    if (samples_.size() >= kMostSamples) {
-        // Plans of past match rounds are not asked for again; the rest are soon made anew.
-        samples_.clear();
-    }
-    // The sample is like the game, so that the hidden pass prepares the tiles that it will need.
-    return samples_.emplace(plan, QuestionBlock(MakeGame(plan, dice))).first->second;
 }
 
 void GameDesk::SettleOverdue() {

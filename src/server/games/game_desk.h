@@ -75,8 +75,9 @@ public:
     /// Dice that nobody can foresee.
     Dice FreshDice() const;
 
-    /// Makes a game for the sender, or finds the one that it holds, and appends its header and a
-    /// warm-up sample to the reply. Gives the return code for the create command.
+    /// Makes a game for the sender, or finds the one that it holds, and appends its header and its
+    /// warm-up sample to the reply: the game's tiles without their numbers, which are handed out
+    /// only by the fetch. Gives the return code for the create command.
     int Create(Request& request, GameRoute route, const GamePlan& plan, Dice& dice,
                const GameTerms& terms);
 
@@ -135,9 +136,6 @@ private:
     /// Has the next `SettleOverdue` look through the table, since what the last one did may be
     /// undone with its transaction.
     void ScanAgain();
-    /// A warm-up sample's question block. It shows nothing of anybody's game, so the players of
-    /// one plan share it, and it is made once rather than at every game handed out.
-    const Bytes& SampleFor(const GamePlan& plan, Dice& dice);
     void MakeRoomFor(PlayerId player);
     /// Ends the game, in the transaction of the command that closes it. A game of `once` leaves a
     /// trace, so that its fetch is refused from then on.
@@ -149,7 +147,6 @@ private:
     Downtime& downtime_;
     /// By fetch id.
     std::map<int, Mode> modes_;
-    std::map<GamePlan, Bytes> samples_;
     /// When the games that have expired, or that are too many, are next dropped.
     Time nextSweep_;
     int createdSinceSweep_ = 0;

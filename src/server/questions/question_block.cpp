@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
+#include "protocol/element_reader.h"
 #include "protocol/element_writer.h"
 #include "server/questions/records.h"
 
@@ -63,6 +65,33 @@ void WriteStatement(ElementWriter& block, const Board& board, const Form& form) 
     WriteAnswers(block, board, form);
 }
 
+/// Stands for every digit and operator of a sample: the digit 1 and the operator "+".
+constexpr std::uint8_t kSampleCell = 1;
+static_assert(kSampleCell == TID::OPERAND_ADDITION);
+
+/// Copies the elements of `count` tiles. A record keeps its length and its type, which lead it.
+void CopySampleTiles(ElementReader& block, ElementWriter& sample, int count) {
+    for (int tile = 0; tile < count; ++tile) {
+        const int kind = block.U8();
+        sample.U8(kind);
+        const int records = kind == TID::QX_GQ_ELEMENT_ELEMENT_QUESTION_ANSWER ? 2 : 1;
+        for (int read = 0; read < records; ++read) {
+            Bytes record = block.Chunk();
+            if (record.size() > 2) {
+                std::fill(record.begin() + 2, record.end(), kSampleCell);
+            }
+            sample.Chunk(record);
+        }
+    }
+}
+
+/// Copies `count` numbers that stand before the tiles.
+void CopySampleNumbers(ElementReader& block, ElementWriter& sample, int count) {
+    for (int number = 0; number < count; ++number) {
+        sample.U8(block.U8());
+    }
+}
+
 }  // namespace
 
 Bytes QuestionBlock(const Game& game) {
@@ -78,6 +107,41 @@ Bytes QuestionBlock(const Game& game) {
         }
     }
     return block.Close();
+}
+
+Bytes WarmUpSample(ByteView questionBlock, Style style) {
+    ElementReader block([](const StreamFault& fault) {
+        throw std::invalid_argument("a question block to sample: " + fault.text);
+    });
+    block.Setup(questionBlock);
+    ElementWriter sample;
+    const int questionCount = block.U8();
+    sample.U8(questionCount);
+    if (Form{.style = style}.IsSlotBoard()) {
+        // The fill-in kind and the orientation. The fill-in answers, when there are any, stand
+        // between the questions and the answers.
+        const int fillIn = block.U8();
+        sample.U8(fillIn);
+        CopySampleNumbers(block, sample, 1);
+        CopySampleTiles(block, sample,
+                        questionCount * (fillIn == TID::QX_GQ_FITB_SINGLE_DIGIT ? 3 : 2));
+    } else {
+        for (int question = 0; question < questionCount; ++question) {
+            if (style == Style::MultipleChoice) {
+                // The fill-in kind, the orientation and the options; one tile more than options.
+                CopySampleNumbers(block, sample, 2);
+                const int options = block.U8();
+                sample.U8(options);
+                CopySampleTiles(block, sample, options + 1);
+            } else {
+                // The relation, the question and the answer.
+                CopySampleNumbers(block, sample, 1);
+                CopySampleTiles(block, sample, 2);
+            }
+        }
+    }
+    block.Finished();
+    return sample.Close();
 }
 
 }  // namespace quorvex::server
