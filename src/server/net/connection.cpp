@@ -119,22 +119,22 @@ private:
 };
 
 Connection::Connection(QTcpSocket& socket, Core& core, std::uint64_t number, QObject& parent,
-                       SocketThread& sockets)
+                       SocketThread& socketThread)
     : QObject(&parent),
       core_(core),
-      sockets_(sockets),
+      socketThread_(socketThread),
       peer_{number, AddressText(socket.peerAddress()), AddressText(socket.localAddress())},
       room_(std::make_shared<std::atomic<qint64>>(kReadLimit)) {
     socket.setParent(nullptr);
     link_ = new Link(socket, this, parent, room_);
-    link_->moveToThread(&sockets_.Thread());
+    link_->moveToThread(&socketThread_.Thread());
     // Then it reads what came before it moved.
-    sockets_.Post([link = link_] { link->Read(); });
+    socketThread_.Post([link = link_] { link->Read(); });
 }
 
 Connection::~Connection() {
     // After everything else posted to it, so that the link outlives every use.
-    sockets_.Post([link = link_] { delete link; });
+    socketThread_.Post([link = link_] { delete link; });
 }
 
 void Connection::Abort() {
@@ -181,7 +181,7 @@ void Connection::ServeNext() {
         lastActive_ = Clock::now();
         // A link that has run out of room waits to be told of more, unless the server stops.
         if (room_->fetch_add(static_cast<qint64>(used)) <= 0 && !stopping_) {
-            sockets_.Post([link = link_] { link->Read(); });
+            socketThread_.Post([link = link_] { link->Read(); });
         }
         return;
     }
@@ -194,7 +194,7 @@ void Connection::ServeNext() {
 
 void Connection::Send(const Response& response) {
     if (!lost_ && (!response.reply.empty() || response.close)) {
-        sockets_.Post([link = link_, reply = response.reply, close = response.close] {
+        socketThread_.Post([link = link_, reply = response.reply, close = response.close] {
             link->Write(reply, close);
         });
     }

@@ -24,10 +24,10 @@ class Connection : public QObject {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// Takes the socket over, and moves it to `sockets`. Lives on the thread that makes it, whose
-    /// `parent` outlives every connection.
+    /// Takes the socket over, and moves it to `socketThread`. Lives on the thread that makes it,
+    /// whose `parent` outlives every connection.
     Connection(QTcpSocket& socket, Core& core, std::uint64_t number, QObject& parent,
-               SocketThread& sockets);
+               SocketThread& socketThread);
     ~Connection() override;
 
     /// When the last whole request came: a trickle of bytes does not keep a connection alive.
@@ -48,7 +48,7 @@ private:
     void Send(const Response& response);
 
     Core& core_;
-    SocketThread& sockets_;
+    SocketThread& socketThread_;
     /// Lives on the socket thread, and ends when the connection does.
     Link* link_ = nullptr;
     Peer peer_;
