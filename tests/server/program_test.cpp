@@ -23,6 +23,7 @@
 #include "support/loopback_server.h"
 #include "support/server_client.h"
 #include "support/server_process.h"
+#include "support/small_disk.h"
 
 namespace quorvex::server {
 namespace {
@@ -384,6 +385,45 @@ TEST_F(ServerProgram, SaysOnceWhileTheOutboxIsFullThatItRefusesMailAndLogsEachRe
         ++logged;
     }
     EXPECT_EQ(logged, 3U);
+}
+
+TEST(ServerOnAFullDisk, SaysOnceOnItsStandardErrorThatTheDiskIsFullWhileItsCommandsFail) {
+    // Made before the program's disk, its application object and any thread.
+    test::SmallDisk disk(2048);
+    test::ServerProcess program;
+    // The later of the two data folders counts.
+    program.options = {"--data-dir=" + QString::fromStdString(disk.Path())};
+    const std::uint16_t port = program.StartListening(0);
+    test::ServerClient client(port);
+    client.Introduce();
+    const auto play = [&client] {
+        try {
+            test::GameClient(client).PlayTraining(1300);
+            return true;
+        } catch (const std::exception&) {
+            // The server closes a connection after an error.
+            client.Reconnect();
+            return false;
+        }
+    };
+
+    // Two spells of a full disk, each of several failed games, with room between them.
+    std::vector<bool> played;
+    for (int spell = 0; spell < 2; ++spell) {
+        disk.Fill();
+        for (int game = 0; game < 3; ++game) {
+            played.push_back(play());
+        }
+        disk.MakeRoom();
+        played.push_back(play());
+    }
+    EXPECT_THAT(played, ElementsAre(false, false, false, true, false, false, false, true));
+
+    kill(static_cast<pid_t>(program.process.processId()), SIGTERM);
+    ASSERT_TRUE(program.process.waitForFinished());
+    EXPECT_EQ(program.process.exitCode(), 0);
+    EXPECT_THAT(program.process.readAllStandardError().toStdString(),
+                MatchesRegex("(quorvex-server: [^\n]*disk is full[^\n]*\n){2}"));
 }
 
 TEST_F(ServerProgram, RefusesADamagedDatabaseAndLeavesItAsItWas) {

@@ -120,11 +120,15 @@ void Core::NoteRunning() {
     try {
         if (context_->Data().TransactUnawaited([&downtime] { downtime.NoteRunning(); })) {
             noteFailing_ = false;
+            context_->Log().DiskKeptWork();
         }
     } catch (const std::exception& error) {
-        // Tried again at the next tick, and said once while the notes fail, as on a full disk.
-        if (!std::exchange(noteFailing_, true)) {
-            context_->Log().Alert(std::string("cannot note that the server runs: ") + error.what());
+        // Tried again at the next tick, and said once while the notes fail.
+        const std::string text = std::string("cannot note that the server runs: ") + error.what();
+        if (Database::IsDiskFull(error)) {
+            context_->Log().DiskFull(text);
+        } else if (!std::exchange(noteFailing_, true)) {
+            context_->Log().Alert(text);
         }
     }
 }
@@ -243,6 +247,7 @@ void Core::MoveOn() {
             return;
         }
         context_->Data().Flushed(flight->flush);
+        context_->Log().DiskKeptWork();
         Release(std::move(flight->replies), false);
     }
     if (!failure_.empty() || inFlight_) {
@@ -281,7 +286,12 @@ void Core::Commit() {
     } catch (const std::exception& error) {
         // Nothing of the group happened, and its commands are told so. Those that come next may
         // well succeed.
-        context_->Log().Error(std::string("cannot commit: ") + error.what());
+        const std::string text = std::string("cannot commit: ") + error.what();
+        if (Database::IsDiskFull(error)) {
+            context_->Log().DiskFull(text);
+        } else {
+            context_->Log().Error(text);
+        }
         Release(std::move(replies), true);
         return;
     }

@@ -71,8 +71,13 @@ void Dispatcher::Run(const CommandBody& command, const Peer& peer, OutcomeHandle
 
 void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
     const auto fail = [&](int status, const std::exception& error) {
-        context_.Log().Error("command " + std::to_string(job->request.commandId) + ": " +
-                             error.what());
+        const std::string text =
+            "command " + std::to_string(job->request.commandId) + ": " + error.what();
+        if (Database::IsDiskFull(error)) {
+            context_.Log().DiskFull(text);
+        } else {
+            context_.Log().Error(text);
+        }
         job->attempt->Finish({.status = status}, false);
     };
     Outcome outcome;

@@ -479,6 +479,11 @@ std::optional<Row> Database::First(std::string_view sql, Parameters parameters) 
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
 
+bool Database::IsDiskFull(const std::exception& error) {
+    const auto* sqliteError = dynamic_cast<const SQLite::Exception*>(&error);
+    return sqliteError != nullptr && (sqliteError->getErrorCode() & 0xFF) == SQLITE_FULL;
+}
+
 std::int64_t Database::Number(std::string_view sql, Parameters parameters) {
     const std::optional<Row> row = First(sql, parameters);
     return row ? row->Long(0) : 0;

@@ -62,6 +62,8 @@ public:
     /// `fdatasync` back.
     using FileSync = int (*)(int descriptor);
     static void ReplaceFileSync(FileSync sync);
+    /// Whether `error` is SQLite's word that the disk has no room for a change.
+    static bool IsDiskFull(const std::exception& error);
 
     /// Like `Transact`, for a small change that nobody waits to see on the disk: the next flush
     /// takes it along, and it calls for none by itself. Does nothing unless every earlier change

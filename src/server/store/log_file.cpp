@@ -76,4 +76,12 @@ void LogFile::Alert(std::string_view text) {
     std::cerr << program_invocation_short_name << ": " << EscapeControls(text) << '\n';
 }
 
+void LogFile::DiskFull(std::string_view text) {
+    if (std::exchange(diskFull_, true)) {
+        Error(text);
+    } else {
+        Alert(text);
+    }
+}
+
 }  // namespace quorvex::server

@@ -30,10 +30,16 @@ public:
     /// an error that the standard error shows as well, since nobody watches the log, and a full
     /// disk has no room for it.
     void Alert(std::string_view text);
+    /// A fault that a full disk caused: an alert the first time in a spell of them, and an error
+    /// after that, until `DiskKeptWork` ends the spell.
+    void DiskFull(std::string_view text);
+    /// The disk has taken a change again: the next full disk begins a new spell.
+    void DiskKeptWork() { diskFull_ = false; }
 
 private:
     std::filesystem::path file_;
     WallClock clock_;
+    bool diskFull_ = false;
 };
 
 }  // namespace quorvex::server
