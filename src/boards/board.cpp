@@ -33,11 +33,17 @@ void Board::Setup(BoardSetup setup) {
 }
 
 void Board::Stop() {
+    const bool gameEnded = running_ && !WarmingUp();
     running_ = false;
     playing_ = false;
     run_.End();
     g_oIntervalSim.CancelSingle();
     Stopped();
+    // What the game kept from its warm-up is built again by the next game's; until then the board
+    // holds nothing, whichever types its latest game met.
+    if (gameEnded) {
+        NewGame();
+    }
 }
 
 bool Board::Running() const {

@@ -66,8 +66,8 @@ protected:
 
     /// Lets a board drop what it keeps for one run.
     virtual void Stopped() {}
-    /// Lets a board give up what it kept from the games before, while it is hidden before the
-    /// warm-up pass of the next, or before a game that has none.
+    /// Lets a board give up what it kept from the games before: once a game has ended, and while
+    /// it is hidden before the warm-up pass of the next, or before a game that has none.
     virtual void NewGame() {}
     /// Answers by itself, for the developer simulation.
     virtual void cbSimulation() = 0;

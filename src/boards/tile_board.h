@@ -30,8 +30,8 @@ protected:
     virtual void TilesSettled() = 0;
     void Stopped() override;
     /// Every tile gives up its layouts. The tiles keep all those that the warm-up pass builds, and
-    /// those that the game adds, until the next game's warm-up: what they hold is never more than
-    /// the latest game and its sample showed, and nothing is built again while the clock runs.
+    /// those that the game adds, until the game ends: nothing is built again while the clock runs,
+    /// and between games the board holds none.
     void NewGame() override;
 
     void OnClick(Row row, const std::function<void(int slot)>& handler);

@@ -19,7 +19,8 @@ struct FractionLook;
 /// first occurs and then reuses. Over many games a tile meets every type, and keeping them all
 /// would cost more with every game. So it keeps the layouts of the few types that it showed last,
 /// unless it keeps them all until they are dropped, as a board's tile does: the board drops them
-/// before each game's warm-up pass, which then builds those that the game will need.
+/// when a game ends and before each game's warm-up pass, which then builds those that the game
+/// will need.
 class ElementView : public ui::Box {
 public:
     /// The most layouts that one side keeps, the one on view included, unless it keeps them all.

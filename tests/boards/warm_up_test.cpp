@@ -141,6 +141,16 @@ TEST_F(WarmUp, EveryTrainingBuildsOnTheClockOnlyWhatItsSampleLacks) {
     tally.Record();
 }
 
+TEST_F(WarmUp, ABoardKeepsNoLayoutOnceItsGameHasEnded) {
+    // Games of every board, so that a board's latest game does not decide what it holds.
+    for (int questionSet = kFirstQuestionSet; questionSet < kFirstQuestionSet + 40; ++questionSet) {
+        SCOPED_TRACE(questionSet);
+        const ServedGame game = client.Start(kTestGames, ElementWriter().U32(questionSet).Close());
+        PlayAfterWarmUp(game);
+        EXPECT_THAT(Layouts(*boards.at(game.style)), testing::IsEmpty());
+    }
+}
+
 TEST_F(WarmUp, AGameWithoutAWarmUpPassKeepsNothingOfTheGamesBefore) {
     // Games of every board, one after another, as when the warm-up pass is switched off.
     for (int questionSet = kFirstQuestionSet; questionSet < kFirstQuestionSet + 40; ++questionSet) {
