@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 #include <sodium.h>
@@ -161,18 +160,14 @@ bool Outbox::HasRoom() {
 
 bool Outbox::HasRoomFor(std::string_view refused) {
     if (HasRoom()) {
-        full_ = false;
+        full_.End();
         return true;
     }
     const std::string why = "refused " + std::string(refused) + ": the outbox " +
                             OutboxFolder(context_).string() + " is full (" +
                             std::to_string(kMostMails) + " mails or " +
                             std::to_string(kMostMailBytes >> 20) + " MB); empty it to make room";
-    if (std::exchange(full_, true)) {
-        context_.Log().Error(why);
-    } else {
-        context_.Log().Alert(why);
-    }
+    full_.Report(context_.Log(), why);
     return false;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/store/log_file.h"
+
 namespace quorvex::server {
 
 class Context;
@@ -63,8 +65,8 @@ private:
     std::optional<MailKey> key_;
     /// The records whose changes are on the disk and whose files have not yet been written.
     std::set<std::int64_t> due_;
-    /// Whether the outbox was full when last asked.
-    bool full_ = false;
+    /// While the outbox is full when asked.
+    AlertSpell full_;
 };
 
 }  // namespace quorvex::server

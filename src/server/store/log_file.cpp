@@ -77,10 +77,18 @@ void LogFile::Alert(std::string_view text) {
 }
 
 void LogFile::DiskFull(std::string_view text) {
-    if (std::exchange(diskFull_, true)) {
-        Error(text);
+    diskFull_.Report(*this, text);
+}
+
+void LogFile::DiskKeptWork() {
+    diskFull_.End();
+}
+
+void AlertSpell::Report(LogFile& log, std::string_view text) {
+    if (std::exchange(on_, true)) {
+        log.Error(text);
     } else {
-        Alert(text);
+        log.Alert(text);
     }
 }
 

@@ -13,6 +13,19 @@ namespace quorvex::server {
 /// break out of its line nor steer a terminal.
 std::string EscapeControls(std::string_view text);
 
+class LogFile;
+
+/// A fault that comes again and again until whoever runs the server mends it, such as a full disk
+/// or outbox: an alert the first time in a spell of them, and an error after that, until `End`.
+class AlertSpell {
+public:
+    void Report(LogFile& log, std::string_view text);
+    void End() { on_ = false; }
+
+private:
+    bool on_ = false;
+};
+
 /// The server's log: one line for each entry, with its time and kind.
 class LogFile {
 public:
@@ -34,12 +47,12 @@ public:
     /// after that, until `DiskKeptWork` ends the spell.
     void DiskFull(std::string_view text);
     /// The disk has taken a change again: the next full disk begins a new spell.
-    void DiskKeptWork() { diskFull_ = false; }
+    void DiskKeptWork();
 
 private:
     std::filesystem::path file_;
     WallClock clock_;
-    bool diskFull_ = false;
+    AlertSpell diskFull_;
 };
 
 }  // namespace quorvex::server
