@@ -11,6 +11,7 @@
 
 #include "apps/game_options.h"
 #include "apps/own_server.h"
+#include "apps/session_bus.h"
 #include "foundation/build.h"
 #include "link/server_address.h"
 #include "platform/qt/fonts.h"
@@ -118,6 +119,8 @@ int Run(int argc, char* argv[]) {
         std::cout << options.answer.toStdString();
         return EXIT_SUCCESS;
     }
+    // Before Qt asks for the session bus, which it does as the window is shown.
+    KeepToARunningSessionBus();
     return Play(options, argv[0]);
 }
 

@@ -1,23 +1,35 @@
 #include "support/virtual_display.h"
 
+#include <csignal>
 #include <stdexcept>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 namespace quorvex::test {
 
-Process::Process(const QString& program, const QStringList& arguments, const QString& display) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("DISPLAY", display);
-    setProcessEnvironment(environment);
+Process::Process(const QString& program, const QStringList& arguments, const QString& display,
+                 const QProcessEnvironment& environment) {
+    QProcessEnvironment changed = environment;
+    changed.remove("QT_QPA_PLATFORM");
+    changed.remove("WAYLAND_DISPLAY");
+    changed.insert("DISPLAY", display);
+    setProcessEnvironment(changed);
+    // A group of its own, so that a child that it forked and never waited for ends with it.
+    setChildProcessModifier([] { setpgid(0, 0); });
     start(program, arguments);
+    group_ = processId();
 }
 
 Process::~Process() {
-    terminate();
+    if (state() == NotRunning || group_ <= 0) {
+        return;
+    }
+    // Sent right as the program ends, before its number could be a new group's.
+    const auto group = static_cast<pid_t>(-group_);
+    ::kill(group, SIGTERM);
     waitForFinished();
+    ::kill(group, SIGKILL);
 }
 
 int Process::ExitCode() {
