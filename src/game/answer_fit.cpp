@@ -54,24 +54,32 @@ std::optional<std::vector<int>> OptionCounts(ByteView questions) {
 /// The steps that the board of the style gives for each question; nothing for a game that no
 /// board plays.
 std::optional<std::vector<Step>> StepsOf(int style, ByteView questions, int count) {
-    const int slots = std::min(count, kMostSlots);
-    std::vector<Step> steps;
+    const auto each = [count](const Step& step) {
+        return std::vector<Step>(static_cast<std::size_t>(count), step);
+    };
+    const bool slotBoard =
+        style == TID::QX_GAME_CLICK_AND_MATCH || style == TID::QX_GAME_MULTIPLE_CLICK;
+    if (slotBoard && count > kMostSlots) {
+        return std::nullopt;
+    }
     switch (style) {
-    case TID::QX_GAME_CLICK_AND_MATCH:
+    case TID::QX_GAME_CLICK_AND_MATCH: {
+        std::vector<Step> steps;
         for (int question = 0; question < count; ++question) {
-            steps.push_back(
-                {{static_cast<char>('A' + question), question < kMostSlots ? 1 : 0}, {'A', slots}});
+            steps.push_back({{static_cast<char>('A' + question), 1}, {'A', count}});
         }
         return steps;
+    }
     case TID::QX_GAME_MULTIPLE_CLICK:
-        return std::vector<Step>(static_cast<std::size_t>(count), Step{{'A', slots}});
+        return each({{'A', count}});
     case TID::QX_GAME_TRUE_OR_FALSE:
-        return std::vector<Step>(static_cast<std::size_t>(count), Step{{'0', 2}});
+        return each({{'0', 2}});
     case TID::QX_GAME_MULTIPLE_CHOICE: {
         const std::optional<std::vector<int>> options = OptionCounts(questions);
         if (!options) {
             return std::nullopt;
         }
+        std::vector<Step> steps;
         for (const int optionCount : *options) {
             steps.push_back({{'0', std::clamp(optionCount, 0, kMostOptions)}});
         }
@@ -89,7 +97,7 @@ std::optional<std::string> AnswersMisfit(int style, ByteView questions, ByteView
     const int questionCount = questionBlock.Setup(questions) ? 0 : questionBlock.U8();
     const std::optional<std::vector<Step>> steps = StepsOf(style, questions, questionCount);
     if (questionBlock.ErrorOccured() || !steps) {
-        return "a game of style " + std::to_string(style) + " that cannot be read";
+        return "a game of style " + std::to_string(style) + " that no board plays";
     }
 
     ElementReader answerBlock;
