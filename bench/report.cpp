@@ -187,8 +187,8 @@ std::optional<Verdict> Growth(const Figures& figures, int from, double limit) {
 std::vector<Measure> Measures() {
     return {
         {"Launch to Home (median of 21)",
-         "at most 2 x an empty Qt window's",
-         [](const Figures& figures) { return Ratio(figures, "launch_ms", "ms", "empty_ms", 2); },
+         "at most 1.9 x an empty Qt window's",
+         [](const Figures& figures) { return Ratio(figures, "launch_ms", "ms", "empty_ms", 1.9); },
          {"Launch"}},
         {"First launch, on a new data folder",
          "at most 2 x an empty Qt window's",
@@ -197,8 +197,8 @@ std::vector<Measure> Measures() {
          },
          {"Launch"}},
         {"Memory at Home (resident)",
-         "at most 2 x an empty Qt window's",
-         [](const Figures& figures) { return Ratio(figures, "home_mb", "MB", "empty_mb", 2); },
+         "at most 1.7 x an empty Qt window's",
+         [](const Figures& figures) { return Ratio(figures, "home_mb", "MB", "empty_mb", 1.7); },
          {"Launch"}},
         {"Tap to next question painted, p99, 1280x800", "8 ms",
          [](const Figures& figures) { return NextQuestion(figures, "1280x800", 8); },
