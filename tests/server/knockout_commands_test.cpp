@@ -691,7 +691,8 @@ TEST_F(KnockoutCommandsTest,
     EXPECT_EQ(bo.SendFetch(bosGame).returnCode, RC::GQ_RETRY_ILLEGAL);
     // Nor does a resend that comes after the game's resends have stopped.
     GameClient(server, players.at(2)).Start(kKnockoutGames, GameRequest(code, false));
-    server.Restart(server::Resends::kMemory);
+    server.Restart(1s);
+    server.Advance(server::Resends::kMemory);
     EXPECT_EQ(server.Resend().returnCode, RC::GQ_RETRY_ILLEGAL);
 }
 
@@ -819,6 +820,79 @@ TEST_F(KnockoutCommandsTest, ARoundsGameCountsOnItsOwnTimeThoughItsUploadWaitsOu
     EXPECT_THAT(State(players.at(1), code).results, IsEmpty()) << "still in time";
     server.Advance(1ms);
     EXPECT_THAT(State(players.at(1), code).results, SizeIs(5)) << "counted, as a score of 0";
+}
+
+TEST_F(KnockoutCommandsTest, AFetchWhoseAnswerAFreezeHeldBackGetsItsQuestionsWhenResent) {
+    // The freeze catches the fetch after its clock started, before its answer left.
+    for (const auto freeze : {10s, 45s, 150s}) {
+        const std::string code = Gather(0, 3);
+        GameClient ann(server, players.at(0));
+        const ServedGame created = ann.Create(kKnockoutGames, GameRequest(code, false));
+        const ServedGame fetched = ann.Fetch(created);
+        server.Freeze(freeze);
+        server.Advance(2s);
+        const CommandReply again = server.Resend();
+        ASSERT_TRUE(again.Okay()) << freeze;
+        ElementReader data = again.data;
+        data.U16();
+        data.U8();
+        EXPECT_EQ(data.BE(), fetched.questionBlock) << freeze;
+        // As long after the thaw as the memory of a resend lasts anyway, it is a new try.
+        server.Advance(server::Resends::kMemory);
+        EXPECT_EQ(server.Resend().returnCode, RC::GQ_RETRY_ILLEGAL) << freeze;
+    }
+}
+
+TEST_F(KnockoutCommandsTest, ATryAgainAfterARestartCostsNoSpeedHoweverLateItComes) {
+    constexpr int kAllowance = server::kNetworkAllowance.count();
+    struct Case {
+        const char* what;
+        /// Before the stop, while stopped, and from the start until the upload.
+        std::chrono::milliseconds played, stopped, absent;
+        int shown;
+        int scored;
+    };
+    const Case cases[] = {
+        {"uploaded at once", 5s, 6s, 0s, 5'000, 5'000},
+        {"Try Again 10 s later", 5s, 6s, 10s, 5'000, 5'000},
+        {"Try Again 30 s later", 5s, 6s, 30s, 5'000, 5'000},
+        {"a quick claim, Try Again 30 s later", 20s, 6s, 30s, 5'000, 20'000 - kAllowance},
+    };
+    for (const Case& game : cases) {
+        const std::string code = Gather(0, 3);
+        GameClient client(server, players.at(0));
+        const ServedGame served = client.Start(kKnockoutGames, GameRequest(code, false));
+        server.Advance(game.played);
+        // Another player's command just before the stop, and others after the start.
+        GameClient(server, players.at(1)).Create(kKnockoutGames, GameRequest(code, true));
+        server.Restart(game.stopped);
+        server.Advance(game.absent);
+        State(players.at(2), code);
+        const UploadResult result = client.Upload(served, 5, game.shown);
+        ASSERT_EQ(result.returnCode, RC::OKAY) << game.what;
+        EXPECT_EQ(result.score,
+                  server::Score(result.correctCount, served.questionCount, game.scored))
+            << game.what;
+    }
+
+    // Once the player is back, the server's clock counts for the game again.
+    const std::string code = Gather(0, 3);
+    GameClient client(server, players.at(0));
+    const ServedGame served = client.Start(kKnockoutGames, GameRequest(code, false));
+    server.Advance(2s);
+    server.Restart(6s);
+    server.Advance(30s);
+    State(players.at(0), code);
+    server.Advance(20s);
+    const UploadResult result = client.Upload(served, 5, 5'000);
+    EXPECT_EQ(result.score,
+              server::Score(result.correctCount, served.questionCount, 22'000 - kAllowance));
+    // Nor does the time away move the game's deadline.
+    const std::string late = Gather(0, 3);
+    GameClient(server, players.at(0)).Start(kKnockoutGames, GameRequest(late, false));
+    server.Restart(6s);
+    server.Advance(server::GameDesk::kTimeToUpload + 1ms);
+    EXPECT_THAT(State(players.at(1), late).results, SizeIs(5)) << "counted, as a score of 0";
 }
 
 TEST_F(KnockoutCommandsTest, AnOverdueGameStaysOverdueWhenTheCommandThatSettledItFails) {
@@ -1315,6 +1389,51 @@ TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasFrozenIsScoredBy
         ASSERT_EQ(result.returnCode, RC::OKAY) << killedAfterwards;
         EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500))
             << (killedAfterwards ? "killed after the freeze" : "uploaded in the freeze");
+    }
+}
+
+TEST_F(KnockoutProgramTest, AFetchThatTheGameGaveUpInAFreezeUsesUpNoRound) {
+    const std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    GameClient games(*ann);
+    enum class WayBack { TheSameFetch, PlayAgain };
+    for (const WayBack way : {WayBack::TheSameFetch, WayBack::PlayAgain}) {
+        const std::string code = CreateAnnsMatch(*ann);
+        ServedGame game = games.Create(kKnockoutGames, GameRequest(code, false));
+        const Bytes fetch = ann->CommandEnvelope(
+            CID::QX_KNOCKOUT_GQ_GET, ElementWriter().U8(game.token).Binary(game.id).Close());
+        // Start is tapped as the server freezes. The game writes its fetch on four connections
+        // in turn, each closed unanswered, and then shows its error.
+        const auto frozen = static_cast<pid_t>(process.processId());
+        kill(frozen, SIGSTOP);
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            ann->Reconnect();
+            ASSERT_TRUE(ann->Send(fetch));
+            std::this_thread::sleep_for(200ms);
+        }
+        ann->Reconnect();
+        kill(frozen, SIGCONT);
+        // The thaw serves the fetches that wait; a few seconds later the child comes back.
+        std::this_thread::sleep_for(3s);
+        if (way == WayBack::PlayAgain) {
+            const MatchReply page =
+                ReadMatchReply(ann->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+            EXPECT_EQ(page.standing->status, G::DBM_STATUS_PLAYING) << "the page offers Play";
+            game = games.Create(kKnockoutGames, GameRequest(code, false));
+        }
+        ann->Reconnect();
+        ASSERT_TRUE(ann->Send(fetch));
+        const CommandReply reply = ann->ReceiveReplyTo(CID::QX_KNOCKOUT_GQ_GET);
+        ASSERT_TRUE(reply.Okay()) << static_cast<int>(way);
+        ElementReader data = reply.data;
+        data.U16();
+        data.U8();
+        game.questionBlock = data.BE();
+        // The clock starts as the questions reach the child.
+        const UploadResult result = games.Upload(game, 5, 500);
+        ASSERT_EQ(result.returnCode, RC::OKAY);
+        EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500))
+            << static_cast<int>(way);
     }
 }
 

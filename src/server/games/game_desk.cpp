@@ -279,6 +279,11 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
             if (!request.resendOfKept || !inTime) {
                 return RC::GQ_RETRY_ILLEGAL;
             }
+        } else if (request.senderHungUp) {
+            // The game gave up waiting before the fetch was read, as when the server was frozen
+            // as the child tapped Start: nobody sees these questions, and the try has not begun.
+            request.answeredNobody = true;
+            return RC::ERROR;
         } else {
             context_.Data().Run(kStartClock, {context_.Now(), game->player, game->ticket.id});
             const Time due = context_.Now() + kTimeToUpload;

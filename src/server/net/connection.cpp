@@ -1,6 +1,7 @@
 #include "server/net/connection.h"
 
 #include <algorithm>
+#include <poll.h>
 #include <utility>
 
 #include <QHostAddress>
@@ -37,11 +38,12 @@ std::string AddressText(QHostAddress address) {
 class Connection::Link : public QObject {
 public:
     Link(QTcpSocket& socket, QPointer<Connection> connection, QObject& connectionHome,
-         std::shared_ptr<std::atomic<qint64>> room)
+         std::shared_ptr<std::atomic<qint64>> room, std::shared_ptr<std::atomic<bool>> hungUp)
         : socket_(socket),
           connection_(std::move(connection)),
           connectionHome_(connectionHome),
-          room_(std::move(room)) {
+          room_(std::move(room)),
+          hungUp_(std::move(hungUp)) {
         socket_.setParent(this);
         socket_.setReadBufferSize(kReadLimit);
         socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -50,6 +52,11 @@ public:
     }
 
     void Read() {
+        // Asked before the bytes go, so that the requests that they hold are known to be from a
+        // peer that had hung up already.
+        if (!hungUp_->load() && HasHungUp()) {
+            hungUp_->store(true);
+        }
         while (!gone_) {
             const qint64 count = std::min(socket_.bytesAvailable(), room_->load());
             if (count <= 0) {
@@ -87,7 +94,17 @@ private:
     /// What came before the end is still served: a log line's sender does not wait for a reply.
     void PeerGone() {
         peerGone_ = true;
+        hungUp_->store(true);
         Read();
+    }
+
+    /// Whether the peer has closed its end, as the system knows at once, though bytes that came
+    /// before the end may still wait to be read.
+    bool HasHungUp() {
+        pollfd end{
+            .fd = static_cast<int>(socket_.socketDescriptor()), .events = POLLRDHUP, .revents = 0};
+        return end.fd >= 0 && poll(&end, 1, 0) == 1 &&
+               (end.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
     }
 
     void Gone() {
@@ -112,6 +129,8 @@ private:
     QPointer<Connection> connection_;
     QObject& connectionHome_;
     std::shared_ptr<std::atomic<qint64>> room_;
+    /// Shared with the connection.
+    std::shared_ptr<std::atomic<bool>> hungUp_;
     /// The peer has closed its end; what it sent may not all have been read yet.
     bool peerGone_ = false;
     /// Nothing more is read, and the connection has been told, or has closed the socket itself.
@@ -124,9 +143,10 @@ Connection::Connection(QTcpSocket& socket, Core& core, std::uint64_t number, QOb
       core_(core),
       socketThread_(socketThread),
       peer_{number, AddressText(socket.peerAddress()), AddressText(socket.localAddress())},
-      room_(std::make_shared<std::atomic<qint64>>(kReadLimit)) {
+      room_(std::make_shared<std::atomic<qint64>>(kReadLimit)),
+      hungUp_(std::make_shared<std::atomic<bool>>(false)) {
     socket.setParent(nullptr);
-    link_ = new Link(socket, this, parent, room_);
+    link_ = new Link(socket, this, parent, room_, hungUp_);
     link_->moveToThread(&socketThread_.Thread());
     // Then it reads what came before it moved.
     socketThread_.Post([link = link_] { link->Read(); });
@@ -170,6 +190,7 @@ void Connection::ServeNext() {
         return;
     }
     busy_ = true;
+    peer_.hungUp = hungUp_->load();
     const std::size_t used =
         core_.Serve(received_, peer_, [self = QPointer(this)](const Response& response) {
             if (self) {

@@ -39,7 +39,7 @@ void RunAtOnce(const std::function<void()>& work, const std::function<void()>& t
 Dispatcher::Dispatcher(Context& context, Offload offload)
     : context_(context),
       offload_(std::move(offload)),
-      resends_(context.Data(), context.Now()),
+      resends_(context.Data(), context.Use<Downtime>(), context.Now()),
       downtime_(context.Use<Downtime>()) {}
 
 void Dispatcher::Run(const CommandBody& command, const Peer& peer, OutcomeHandler done) {
@@ -61,7 +61,8 @@ void Dispatcher::Run(const CommandBody& command, const Peer& peer, OutcomeHandle
     job->request = {.commandId = command.commandId,
                     .userId = command.userId,
                     .address = peer.address,
-                    .resendOfKept = job->attempt->IsResendOfKept()};
+                    .resendOfKept = job->attempt->IsResendOfKept(),
+                    .senderHungUp = peer.hungUp};
     Step(job, [&](Request& request) {
         request.data = StrictReader(command.data);
         request.reply.U16(request.commandId);
@@ -113,7 +114,7 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
     if (job->request.rest) {
         Defer(job);
     } else {
-        job->attempt->Finish(outcome, job->request.changedData);
+        job->attempt->Finish(outcome, job->request.changedData && !job->request.answeredNobody);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <sodium.h>
 
+#include "server/games/downtime.h"
+
 namespace quorvex::server {
 
 namespace {
@@ -15,8 +17,8 @@ constexpr std::size_t kMostPlayers = 20000;
 constexpr const char* kKeep = "REPLACE INTO kept_resends VALUES (?, ?, ?)";
 /// User id.
 constexpr const char* kEndKept = "DELETE FROM kept_resends WHERE user_id = ?";
-/// The oldest time at which a command that may still be resent began.
-constexpr const char* kForgetOldKept = "DELETE FROM kept_resends WHERE started < ?";
+/// User id.
+constexpr const char* kForgetKept = "DELETE FROM kept_resends WHERE user_id = ?";
 constexpr const char* kSelectKept = "SELECT user_id, digest, started FROM kept_resends";
 
 /// All games without an identity share the zero id, and send the very same bytes.
@@ -41,7 +43,7 @@ void Resends::Attempt::Undone() {
     outcome_.reset();
 }
 
-Resends::Resends(Database& data, Time now) : data_(data) {
+Resends::Resends(Database& data, Downtime& downtime, Time now) : data_(data), downtime_(downtime) {
     data_.Transact([&] {
         data_.Migrate("kept_resends", {R"(
             CREATE TABLE kept_resends (
@@ -49,11 +51,11 @@ Resends::Resends(Database& data, Time now) : data_(data) {
                 digest BLOB NOT NULL,
                 started INTEGER NOT NULL
             ) WITHOUT ROWID;)"});
-        data_.Run(kForgetOldKept, {now - kMemory});
         for (const Row& row : data_.All(kSelectKept)) {
             const Bytes digest = row.Blob(1);
             auto attempt = std::make_shared<Attempt>();
-            if (digest.size() != attempt->digest_.size()) {
+            if (digest.size() != attempt->digest_.size() || !IsRecent(row.When(2), now)) {
+                data_.Run(kForgetKept, {row.Blob(0)});
                 continue;
             }
             std::ranges::copy(digest, attempt->digest_.begin());
@@ -82,7 +84,7 @@ std::shared_ptr<Resends::Attempt> Resends::Begin(const CommandBody& command,
     if (const auto found = latest_.find(command.userId); found != latest_.end()) {
         Attempt& first = *found->second;
         if (first.digest_ == attempt->digest_ && first.connection_ != connection &&
-            now - first.started_ < kMemory) {
+            IsRecent(first.started_, now)) {
             first.connection_ = connection;
             if (first.outcome_) {
                 done(*first.outcome_);
@@ -120,6 +122,13 @@ void Resends::EndEarlierKept(Attempt& attempt, ByteView userId) {
     }
 }
 
+bool Resends::IsRecent(Time started, Time now) {
+    const Time::duration age = now - started;
+    // Most are young on any count, and need no look at the downtime.
+    return std::chrono::abs(age) < kMemory ||
+           (age > kMemory && age - downtime_.Since(started) < kMemory);
+}
+
 void Resends::ForgetOld(Time now) {
     if (std::chrono::abs(now - lastForgotten_) < std::chrono::seconds(1)) {
         return;
@@ -128,7 +137,7 @@ void Resends::ForgetOld(Time now) {
     for (auto entry = latest_.begin(); entry != latest_.end();) {
         Attempt& attempt = *entry->second;
         const bool useful = attempt.outcome_ || !attempt.waiting_.empty() || attempt.kept_;
-        const bool old = std::chrono::abs(now - attempt.started_) >= kMemory;
+        const bool old = !IsRecent(attempt.started_, now);
         if (old && attempt.kept_) {
             // No longer resent, but its record waits for the sender's next command to go.
             attempt.outcome_.reset();

@@ -14,6 +14,8 @@
 
 namespace quorvex::server {
 
+class Downtime;
+
 /// How a command ended: the envelope's status and, if that is okay, its body.
 struct Outcome {
     int status = G::BC_RESPONSE_OKAY;
@@ -36,7 +38,9 @@ using OutcomeHandler = std::function<void(const Outcome&)>;
 /// answers as it did first.
 class Resends {
 public:
-    /// Longer than the game goes on resending, shorter than it keeps an idle connection.
+    /// Longer than the game goes on resending, shorter than it keeps an idle connection. Counted
+    /// in the time that the server ran: the resends that a game wrote while the server was
+    /// frozen wait in their connections, and come all at once as it runs again.
     static constexpr std::chrono::seconds kMemory{40};
 
     /// A command, and everybody who waits for its outcome.
@@ -68,7 +72,7 @@ public:
     };
 
     /// Recalls the commands that an earlier start of the server kept.
-    Resends(Database& data, Time now);
+    Resends(Database& data, Downtime& downtime, Time now);
 
     /// The attempt that the caller must now carry out and finish, or null for a resend. Either way
     /// `done` gets the outcome.
@@ -84,8 +88,11 @@ public:
 
 private:
     void ForgetOld(Time now);
+    /// Whether a command that began at `started` may still be resent.
+    bool IsRecent(Time started, Time now);
 
     Database& data_;
+    Downtime& downtime_;
     /// By user id. A kept command stays after its resends have stopped, until its record goes.
     std::map<Bytes, std::shared_ptr<Attempt>> latest_;
     Time lastForgotten_;
