@@ -671,11 +671,12 @@ TEST_F(KnockoutCommandsTest,
     EXPECT_EQ(GameClient(server, otherDevice).SendFetch(created).returnCode, RC::GQ_RETRY_ILLEGAL);
     EXPECT_EQ(ann.SendFetch(created).returnCode, RC::GQ_RETRY_ILLEGAL) << "on the same connection";
 
-    // The clock runs from the first fetch, and the round counts the real score.
+    // The clock runs from the first fetch, but for the time until the resend reached the
+    // server, and the round counts the real score.
     server.Advance(20s);
     const UploadResult result = ann.Upload(fetched, kAllRight, 1'000);
     ASSERT_EQ(result.returnCode, RC::OKAY);
-    const int scored = 23'000 - server::kNetworkAllowance.count();
+    const int scored = 20'000 - server::kNetworkAllowance.count();
     EXPECT_EQ(result.score, server::Score(fetched.questionCount, fetched.questionCount, scored));
     const MatchReply reply = State(players.at(1), code);
     ASSERT_THAT(reply.results, SizeIs(5));
@@ -761,8 +762,10 @@ TEST_F(KnockoutCommandsTest, AServerThatWasNotRunningCostsARoundsGameNoSpeed) {
                 // Another player's practice just before the stop.
                 GameClient(server, players.at(1)).Create(kKnockoutGames, GameRequest(code, true));
             }
-            // A clean stop, which notes its moment.
+            // A clean stop, which notes its moment. The child's game reaches the server again
+            // as soon as it is back.
             server.Restart(steps.at(step + 1));
+            State(players.at(0), code);
         }
         server.Advance(steps.back());
         const UploadResult result = client.Upload(served, 5, game.shown);
@@ -1346,18 +1349,27 @@ TEST_F(KnockoutProgramTest, WhereverAKillFallsAfterARoundsFetchItsResendGetsTheQ
 TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasDownIsScoredByItsOwnTime) {
     const std::uint16_t port = StartListening(0);
     const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
-    const std::string code = CreateAnnsMatch(*ann);
+    const std::unique_ptr<ServerClient> bo = Pupil(port, 1);
     GameClient games(*ann);
-    const ServedGame game = games.Start(kKnockoutGames, GameRequest(code, false));
-    // Finished in half a second, and uploaded once the server is back, three seconds later.
-    process.kill();
-    process.waitForFinished();
-    std::this_thread::sleep_for(3s);
-    ASSERT_EQ(StartListening(port), port);
-    ann->Reconnect();
-    const UploadResult result = games.Upload(game, 5, 500);
-    ASSERT_EQ(result.returnCode, RC::OKAY);
-    EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500));
+    // Finished in half a second, as the server dies. The game's resends fail, and the child taps
+    // Try Again, which uploads once more, at once or ten seconds after the server is back.
+    for (const auto tryAgain : {0s, 10s}) {
+        const std::string code = CreateAnnsMatch(*ann);
+        const ServedGame game = games.Start(kKnockoutGames, GameRequest(code, false));
+        process.kill();
+        process.waitForFinished();
+        std::this_thread::sleep_for(3s);
+        ASSERT_EQ(StartListening(port), port);
+        // Meanwhile others play on.
+        bo->Reconnect();
+        ASSERT_TRUE(bo->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).Okay());
+        std::this_thread::sleep_for(tryAgain);
+        ann->Reconnect();
+        const UploadResult result = games.Upload(game, 5, 500);
+        ASSERT_EQ(result.returnCode, RC::OKAY);
+        EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500))
+            << "Try Again " << tryAgain.count() << " s after the start";
+    }
 }
 
 TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasFrozenIsScoredByItsOwnTime) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "server/command/command.h"
 #include "server/questions/game_plan.h"
@@ -92,6 +93,12 @@ public:
     /// still waiting for its result.
     bool IsTryUnderWay(PlayerId player, GameRoute route, ByteView note);
 
+    /// Call it in the transaction of each command of a known player, before its handler. For a
+    /// game whose clock ran across a stop of the server, the time from the stop until its player
+    /// reaches the server again counts as time that the server was not running: the child may
+    /// tap Try Again long after the server is back. It does not move the game's deadline.
+    void HeardFrom(PlayerId player);
+
 private:
     /// What a player presents to name a game.
     struct Ticket {
@@ -112,6 +119,8 @@ private:
         bool once = false;
         /// When a game of `once` was first fetched.
         std::optional<Time> clockStarted = {};
+        /// How long its player was away from the server, after stops that its clock ran across.
+        std::chrono::milliseconds away{0};
     };
 
     /// What a mode gave `AddRoute`.
@@ -154,6 +163,8 @@ private:
     /// next looked through for overdue games anyway.
     std::optional<Time> nextDue_;
     Time nextClockScan_;
+    /// The players of games whose clocks ran across the last stop, until each is heard from.
+    std::set<PlayerId> awaited_;
 };
 
 }  // namespace quorvex::server

@@ -6,6 +6,7 @@
 #include "server/accounts/player_store.h"
 #include "server/command/context.h"
 #include "server/games/downtime.h"
+#include "server/games/game_desk.h"
 
 namespace quorvex::server {
 
@@ -126,6 +127,9 @@ Outcome Dispatcher::Handle(Job& job, const Handler& handler) {
     request.registered = player.registered;
     if (job.access != Access::Anyone && request.player == 0) {
         throw UnknownPlayer();
+    }
+    if (request.player != 0) {
+        context_.Use<GameDesk>().HeardFrom(request.player);
     }
     if (job.access == Access::Registered && !request.registered) {
         return {.body = {.returnCode = RC::BAD}};
