@@ -1449,6 +1449,43 @@ TEST_F(KnockoutProgramTest, AFetchThatTheGameGaveUpInAFreezeUsesUpNoRound) {
     }
 }
 
+TEST_F(KnockoutProgramTest, AFetchWhoseAnswerAFreezeHeldBackUntilTheGameGaveUpUsesUpNoRound) {
+    slowDisk = true;
+    const std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    const std::string code = CreateAnnsMatch(*ann);
+    GameClient games(*ann);
+    ServedGame game = games.Create(kKnockoutGames, GameRequest(code, false));
+    const Bytes fetch = ann->CommandEnvelope(
+        CID::QX_KNOCKOUT_GQ_GET, ElementWriter().U8(game.token).Binary(game.id).Close());
+    // The fetch has started the clock and waits for the disk as the server freezes; the game's
+    // resends wait in their connections, which it closes unanswered.
+    SlowSyncs(1500ms);
+    ASSERT_TRUE(ann->Send(fetch));
+    std::this_thread::sleep_for(300ms);
+    const auto frozen = static_cast<pid_t>(process.processId());
+    kill(frozen, SIGSTOP);
+    for (int resend = 0; resend < 3; ++resend) {
+        ann->Reconnect();
+        ASSERT_TRUE(ann->Send(fetch));
+        std::this_thread::sleep_for(200ms);
+    }
+    ann->Reconnect();
+    kill(frozen, SIGCONT);
+    std::this_thread::sleep_for(3s);
+    SlowSyncs(0ms);
+
+    // Try Again, and the match page offers Play.
+    const MatchReply page =
+        ReadMatchReply(ann->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+    EXPECT_EQ(page.standing->status, G::DBM_STATUS_PLAYING);
+    game = games.Create(kKnockoutGames, GameRequest(code, false));
+    const ServedGame played = games.Fetch(game);
+    const UploadResult result = games.Upload(played, 5, 500);
+    ASSERT_EQ(result.returnCode, RC::OKAY);
+    EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500));
+}
+
 TEST_F(KnockoutProgramTest, AnIdleSpellBeforeAKillCountsAsTimeThatTheServerRan) {
     const std::uint16_t port = StartListening(0);
     const std::unique_ptr<ServerClient> ann = Pupil(port, 0);

@@ -94,6 +94,10 @@ struct Request {
     /// Set it when the handler did nothing because the sender had hung up: its answer is then not
     /// given to a resend, which runs again.
     bool answeredNobody = false;
+    /// Set it to hear, in a transaction of its own, if it turns out that every copy of the answer
+    /// went to a sender that had hung up before it was written: nobody has read it. Such an
+    /// answer is then not written at all, and not given to a later resend, which runs again.
+    std::function<void()> onReachedNobody{};
     /// Set by `Later`: does the slow work and gives the handler that follows it.
     std::function<Handler()> rest{};
 };

@@ -67,6 +67,10 @@ constexpr const char* kInsertGame =
 /// When, player, game id.
 constexpr const char* kStartClock =
     "UPDATE open_games SET clock_started = ? WHERE player = ? AND game_id = ?";
+/// Player, game id, when its clock started.
+constexpr const char* kGiveBack =
+    "UPDATE open_games SET clock_started = NULL, away_since = NULL, away = 0 "
+    "WHERE player = ? AND game_id = ? AND clock_started = ?";
 /// Player, game id.
 constexpr const char* kCloseGame = "DELETE FROM open_games WHERE player = ? AND game_id = ?";
 constexpr const char* kLastClockStarted = "SELECT MAX(clock_started) FROM open_games";
@@ -203,8 +207,8 @@ void GameDesk::HeardFrom(PlayerId player) {
     data.OnUndo([this, player] { awaited_.insert(player); });
 }
 
-void GameDesk::AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTryBegun) {
-    modes_.insert_or_assign(route.fetchId, Mode{std::move(onResult), std::move(onTryBegun)});
+void GameDesk::AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTry) {
+    modes_.insert_or_assign(route.fetchId, Mode{std::move(onResult), std::move(onTry)});
     context_.Add(route.fetchId, Access::Player, std::bind_front(&GameDesk::Fetch, this, route));
     context_.Add(route.uploadId, Access::Player, std::bind_front(&GameDesk::Upload, this, route));
 }
@@ -282,6 +286,22 @@ void GameDesk::SettleOverdue() {
     }
 }
 
+void GameDesk::TellOfTry(const OpenGame& game) {
+    if (const TryHandler onTry = modes_.at(game.routeId).onTry) {
+        ElementReader note = StrictReader(game.note);
+        onTry(note);
+    }
+}
+
+void GameDesk::GiveBack(const OpenGame& game, Time clockStarted) {
+    // Not once its time has run out: it has counted as played.
+    if (context_.Now() > UploadDue(clockStarted) ||
+        context_.Data().Run(kGiveBack, {game.player, game.ticket.id, clockStarted}) == 0) {
+        return;
+    }
+    TellOfTry(game);
+}
+
 Time GameDesk::UploadDue(Time clockStarted) {
     return clockStarted + kTimeToUpload + downtime_.Since(clockStarted);
 }
@@ -330,10 +350,10 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
             const Time due = context_.Now() + kTimeToUpload;
             nextDue_ = std::min(nextDue_.value_or(due), due);
             downtime_.NoteUntil(due);
-            if (const TryHandler onTryBegun = modes_.at(route.fetchId).onTryBegun) {
-                ElementReader note = StrictReader(game->note);
-                onTryBegun(note);
-            }
+            TellOfTry(*game);
+            request.onReachedNobody = [this, given = *game, started = context_.Now()] {
+                GiveBack(given, started);
+            };
         }
         request.keepForResend = true;
     }

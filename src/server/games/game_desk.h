@@ -39,7 +39,9 @@ struct GameResult {
 /// it handed the game out.
 using ResultHandler = std::function<int(const GameResult& result, ElementReader& note)>;
 /// Hears, in the fetch's transaction, that the questions of a game of `GameTerms::once` have
-/// been handed out: the player's one try has begun. `note` as for a `ResultHandler`.
+/// been handed out: the player's one try has begun. It hears it too, in a transaction of its
+/// own, if the try is given back because its questions reached nobody. `note` as for a
+/// `ResultHandler`.
 using TryHandler = std::function<void(ElementReader& note)>;
 
 /// What a mode asks for, beyond the questions, when it hands out a game.
@@ -71,7 +73,7 @@ public:
     explicit GameDesk(Context& context);
 
     /// Adds the mode's fetch and upload commands.
-    void AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTryBegun = {});
+    void AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTry = {});
 
     /// Dice that nobody can foresee.
     Dice FreshDice() const;
@@ -126,12 +128,16 @@ private:
     /// What a mode gave `AddRoute`.
     struct Mode {
         ResultHandler onResult;
-        TryHandler onTryBegun;
+        TryHandler onTry;
     };
 
     static Ticket ReadTicket(Request& request);
     static OpenGame ReadGame(const Row& row);
     int Fetch(GameRoute route, Request& request);
+    void TellOfTry(const OpenGame& game);
+    /// The game of `GameTerms::once` whose clock started then is to be played still: its
+    /// questions went only to senders that had hung up, and nobody saw them.
+    void GiveBack(const OpenGame& game, Time clockStarted);
     int Upload(GameRoute route, Request& request);
     std::optional<OpenGame> Find(const Ticket& ticket, PlayerId player, GameRoute route);
     std::optional<OpenGame> FindOnce(PlayerId player, GameRoute route, ByteView note);

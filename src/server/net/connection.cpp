@@ -76,10 +76,19 @@ public:
         }
     }
 
-    void Write(const Bytes& reply, bool close) {
-        if (!reply.empty() && socket_.state() == QAbstractSocket::ConnectedState) {
+    void Write(const Bytes& reply, bool close, const std::function<void(bool heard)>& written) {
+        const bool connected = socket_.state() == QAbstractSocket::ConnectedState;
+        // A reply that must know whether it was heard is not written to a peer that has hung
+        // up, which would not read it.
+        const bool heard = connected && !(written && HasHungUp());
+        if (!reply.empty() && heard) {
             socket_.write(reinterpret_cast<const char*>(reply.data()), std::ssize(reply));
             socket_.flush();
+        }
+        if (written) {
+            // Whether or not the connection is still there.
+            QMetaObject::invokeMethod(
+                &connectionHome_, [written, heard] { written(heard); }, Qt::QueuedConnection);
         }
         if (close) {
             gone_ = true;
@@ -215,9 +224,11 @@ void Connection::ServeNext() {
 
 void Connection::Send(const Response& response) {
     if (!lost_ && (!response.reply.empty() || response.close)) {
-        socketThread_.Post([link = link_, reply = response.reply, close = response.close] {
-            link->Write(reply, close);
-        });
+        socketThread_.Post([link = link_, reply = response.reply, close = response.close,
+                            written = response.written] { link->Write(reply, close, written); });
+    } else if (response.written) {
+        QMetaObject::invokeMethod(
+            parent(), [written = response.written] { written(false); }, Qt::QueuedConnection);
     }
     if (response.close) {
         Abort();

@@ -215,7 +215,8 @@ void Core::Answer(const Frame& frame, const Peer& peer, ResponseHandler done) {
                         [key = frame.key, done = std::move(done)](const Outcome& outcome) {
                             done({.reply = outcome.status == G::BC_RESPONSE_OKAY
                                                ? BodyReply(WriteReplyBody(outcome.body), key)
-                                               : StatusReply(outcome.status)});
+                                               : StatusReply(outcome.status),
+                                  .written = outcome.written});
                         });
     } else {
         done(AnswerExchange(*context_, frame, peer));

@@ -22,6 +22,9 @@ struct Response {
     /// A reply envelope, or nothing.
     Bytes reply{};
     bool close = false;
+    /// As for an `Outcome`: a connection that has this does not write the reply to a peer that
+    /// has hung up, and calls it once, with whether it wrote.
+    std::function<void(bool heard)> written{};
 };
 
 /// The whole server but for its sockets: bytes go in and replies come out.

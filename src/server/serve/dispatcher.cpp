@@ -94,6 +94,9 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
             if (std::exchange(job->request.keepForResend, false)) {
                 resends_.Keep(*job->attempt, job->request.userId);
             }
+            if (const auto reachedNobody = std::exchange(job->request.onReachedNobody, nullptr)) {
+                job->attempt->OnReachedNobody([this, reachedNobody] { RunAlone(reachedNobody); });
+            }
             if (data.Number(kChangeCount) != changesBefore) {
                 downtime_.NoteRunning();
             }
@@ -116,6 +119,15 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
         Defer(job);
     } else {
         job->attempt->Finish(outcome, job->request.changedData && !job->request.answeredNobody);
+    }
+}
+
+void Dispatcher::RunAlone(const std::function<void()>& work) {
+    try {
+        context_.Data().Transact(work);
+    } catch (const std::exception& error) {
+        // The change is not made, as if the answer had been read.
+        context_.Log().Error(std::string("cannot give back what nobody read: ") + error.what());
     }
 }
 

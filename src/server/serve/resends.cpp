@@ -33,7 +33,7 @@ void Resends::Attempt::Finish(const Outcome& outcome, bool changedData) {
         outcome_ = outcome;
     }
     for (const OutcomeHandler& done : std::exchange(waiting_, {})) {
-        done(outcome);
+        done(Tracked(outcome));
     }
 }
 
@@ -41,6 +41,30 @@ void Resends::Attempt::Undone() {
     undone_ = true;
     kept_ = false;
     outcome_.reset();
+    reachedNobody_ = nullptr;
+}
+
+void Resends::Attempt::OnReachedNobody(std::function<void()> reachedNobody) {
+    reachedNobody_ = std::move(reachedNobody);
+}
+
+Outcome Resends::Attempt::Tracked(Outcome outcome) {
+    if (reachedNobody_ && !heard_) {
+        ++unwritten_;
+        outcome.written = [attempt = shared_from_this()](bool heard) { attempt->Written(heard); };
+    }
+    return outcome;
+}
+
+void Resends::Attempt::Written(bool heard) {
+    --unwritten_;
+    heard_ = heard_ || heard;
+    if (heard_ || unwritten_ > 0 || !reachedNobody_) {
+        return;
+    }
+    // A resend that comes later runs again, and finds out afresh whether its sender reads.
+    outcome_.reset();
+    std::exchange(reachedNobody_, nullptr)();
 }
 
 Resends::Resends(Database& data, Downtime& downtime, Time now) : data_(data), downtime_(downtime) {
@@ -87,7 +111,7 @@ std::shared_ptr<Resends::Attempt> Resends::Begin(const CommandBody& command,
             IsRecent(first.started_, now)) {
             first.connection_ = connection;
             if (first.outcome_) {
-                done(*first.outcome_);
+                done(first.Tracked(*first.outcome_));
                 return nullptr;
             }
             if (!first.waiting_.empty()) {

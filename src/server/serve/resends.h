@@ -20,6 +20,9 @@ class Downtime;
 struct Outcome {
     int status = G::BC_RESPONSE_OKAY;
     ReplyBody body{};
+    /// Set for an answer that must hear whether it reached its sender: whoever writes it calls
+    /// this once, with false if the sender had hung up and nothing was written.
+    std::function<void(bool heard)> written{};
 };
 
 using OutcomeHandler = std::function<void(const Outcome&)>;
@@ -44,7 +47,7 @@ public:
     static constexpr std::chrono::seconds kMemory{40};
 
     /// A command, and everybody who waits for its outcome.
-    class Attempt {
+    class Attempt : public std::enable_shared_from_this<Attempt> {
     public:
         /// A command that changed nothing is run again when it is resent, for a fresh answer.
         void Finish(const Outcome& outcome, bool changedData);
@@ -53,9 +56,16 @@ public:
         /// Whether this runs once more a command that was kept, and whose answer was lost with a
         /// restart of the server.
         bool IsResendOfKept() const { return resendOfKept_; }
+        /// `reachedNobody` is called once if every copy of the answer, the first and those of
+        /// the resends, turns out to have gone to a sender that had hung up.
+        void OnReachedNobody(std::function<void()> reachedNobody);
 
     private:
         friend class Resends;
+
+        /// The outcome, for one more sender, which tells this attempt whether it was heard.
+        Outcome Tracked(Outcome outcome);
+        void Written(bool heard);
 
         std::array<std::uint8_t, 16> digest_{};
         /// None for a command kept by an earlier start of the server: every connection since is
@@ -69,6 +79,10 @@ public:
         bool resendOfKept_ = false;
         /// Whether the sender's command before this one was kept, and is to be forgotten now.
         bool endsKept_ = false;
+        std::function<void()> reachedNobody_;
+        /// The copies of the answer that are on their way, and whether one has been heard.
+        int unwritten_ = 0;
+        bool heard_ = false;
     };
 
     /// Recalls the commands that an earlier start of the server kept.
