@@ -51,8 +51,8 @@ struct GameTerms {
     Bytes note;
     /// The player's one try of its kind: asking again with the same note hands back the same game,
     /// whose questions are handed out only once. Its time runs on the server from that fetch, and
-    /// a game that is not uploaded within `kTimeToUpload` of it, and the time that the server was
-    /// not running since, counts as played with a score of 0.
+    /// a game that is not uploaded within `kTimeToUpload` of it, and the downtime (`Downtime`),
+    /// counts as played with a score of 0.
     bool once = false;
 };
 
@@ -95,10 +95,9 @@ public:
     /// still waiting for its result.
     bool IsTryUnderWay(PlayerId player, GameRoute route, ByteView note);
 
-    /// Call it in the transaction of each command of a known player, before its handler. For a
-    /// game whose clock ran across a stop of the server, the time from the stop until its player
-    /// reaches the server again counts as time that the server was not running: the child may
-    /// tap Try Again long after the server is back. It does not move the game's deadline.
+    /// Call it in the transaction of each command of a known player, before its handler: the
+    /// player of a game whose clock ran across a stop is back (`Downtime`). The child may tap Try
+    /// Again long after the server is.
     void HeardFrom(PlayerId player);
 
 private:
@@ -145,8 +144,8 @@ private:
     OpenGame Hold(PlayerId player, GameRoute route, const GamePlan& plan, Dice& dice,
                   const GameTerms& terms);
     Time NotExpired() const;
-    /// When the time to upload a game of `GameTerms::once` runs out: later by as long as the server
-    /// was not running meanwhile, since the game's own clock ran on.
+    /// When the time to upload a game of `GameTerms::once` runs out, moved by the downtime
+    /// (`Downtime`).
     Time UploadDue(Time clockStarted);
     /// Has the next `SettleOverdue` look through the table, since what the last one did may be
     /// undone with its transaction.

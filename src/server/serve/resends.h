@@ -42,8 +42,7 @@ using OutcomeHandler = std::function<void(const Outcome&)>;
 class Resends {
 public:
     /// Longer than the game goes on resending, shorter than it keeps an idle connection. Counted
-    /// in the time that the server ran: the resends that a game wrote while the server was
-    /// frozen wait in their connections, and come all at once as it runs again.
+    /// without the downtime (`Downtime`).
     static constexpr std::chrono::seconds kMemory{40};
 
     /// A command, and everybody who waits for its outcome.
