@@ -351,7 +351,11 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
             nextDue_ = std::min(nextDue_.value_or(due), due);
             downtime_.NoteUntil(due);
             TellOfTry(*game);
-            request.onReachedNobody = [this, given = *game, started = context_.Now()] {
+            // Without its questions, which the hook has no need of, and which may long be kept.
+            OpenGame given = *game;
+            given.questionBlock.clear();
+            given.key.clear();
+            request.onReachedNobody = [this, given = std::move(given), started = context_.Now()] {
                 GiveBack(given, started);
             };
         }

@@ -58,7 +58,10 @@ Outcome Resends::Attempt::Tracked(Outcome outcome) {
 
 void Resends::Attempt::Written(bool heard) {
     --unwritten_;
-    heard_ = heard_ || heard;
+    if (heard) {
+        heard_ = true;
+        reachedNobody_ = nullptr;
+    }
     if (heard_ || unwritten_ > 0 || !reachedNobody_) {
         return;
     }
