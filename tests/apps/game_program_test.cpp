@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QImage>
@@ -219,7 +221,6 @@ TEST(GameProgram, BothHelpTextsAndTheReadmeSayWhichPortToGive) {
 TEST(GameProgram, RefusesWhatItCannotUseInOneLine) {
     const QtApplication application;
     const ScratchFolder folder;
-    WriteFile(folder.Path() / "file", "");
     const std::pair<QStringList, const char*> cases[] = {
         {{"--loud"}, "loud"},
         {{"extra"}, "extra"},
@@ -227,7 +228,6 @@ TEST(GameProgram, RefusesWhatItCannotUseInOneLine) {
         {{"--size", "wide"}, "--size"},
         {{"--server", "host:70000"}, "--server"},
         {{"--server", "../host"}, "--server"},
-        {{"--data-dir", (folder.Path() / "file").c_str()}, "cannot use the folder"},
         {{}, "no display"},
     };
     for (const auto& [options, reason] : cases) {
@@ -336,6 +336,193 @@ TEST(GameProgram, OpensOnTheAlertOnAFullDiskAndReachesHomeByTryAgainOnceThereIsR
     display.Click(tryAgain);
     EXPECT_TRUE(ComesToShow(display, home, game, homeRows))
         << game.readAllStandardError().toStdString();
+}
+
+/// Where the test runs as root, to whom every folder is open, the game runs as a user of its own,
+/// to whom a folder of another user is closed as on anybody's computer.
+constexpr uid_t kPlayer = 65533;
+constexpr uid_t kAnotherUser = 65534;
+
+bool AsRoot() {
+    return geteuid() == 0;
+}
+
+/// Gives the folder to the player, where the test runs as root.
+void GiveToPlayer(const std::filesystem::path& folder) {
+    if (AsRoot()) {
+        ASSERT_EQ(chown(folder.c_str(), kPlayer, kPlayer), 0) << folder;
+    }
+}
+
+/// The game, run as the player, with a home of its own in the scratch folder.
+std::unique_ptr<Process> PlayersGame(const ScratchFolder& scratch, const QStringList& options,
+                                     const VirtualDisplay& display) {
+    if (!AsRoot()) {
+        return std::make_unique<Process>(QUORVEX_GAME_PROGRAM, options, display.Name());
+    }
+    using std::filesystem::perms;
+    std::filesystem::permissions(scratch.Path(), perms::group_exec | perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    const std::filesystem::path home = scratch.Path() / "home";
+    std::filesystem::create_directories(home);
+    GiveToPlayer(home);
+    const QString player = QString::number(kPlayer);
+    return std::make_unique<Process>(
+        "setpriv",
+        QStringList{"--reuid=" + player, "--regid=" + player, "--clear-groups", "env",
+                    QString::fromStdString("HOME=" + home.string()), QUORVEX_GAME_PROGRAM} +
+            options,
+        display.Name());
+}
+
+/// A data folder that the game cannot use, how it comes to be, and how it is put right.
+struct UnusableFolder {
+    std::string what;
+    /// Makes it at that path.
+    std::function<void(const std::filesystem::path&)> make;
+    /// How the system says why, as the own server and as the game itself meet it.
+    std::string serverReason{};
+    std::string gameReason{};
+    /// Nothing for a name that no folder can have.
+    std::function<void(const std::filesystem::path&)> mend{};
+    bool needsRoot = false;
+};
+
+void MakePlayersFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directory(folder);
+    GiveToPlayer(folder);
+}
+
+std::vector<UnusableFolder> UnusableFolders() {
+    using std::filesystem::perms;
+    return {
+        {.what = "another user's folder",
+         .make =
+             [](const std::filesystem::path& folder) {
+                 std::filesystem::create_directory(folder);
+                 ASSERT_EQ(chown(folder.c_str(), kAnotherUser, kAnotherUser), 0);
+                 std::filesystem::permissions(folder, perms::owner_all | perms::group_read |
+                                                          perms::group_exec | perms::others_read |
+                                                          perms::others_exec);
+             },
+         .serverReason = "Operation not permitted",
+         .gameReason = "Permission denied",
+         .mend = GiveToPlayer,
+         .needsRoot = true},
+        {.what = "a read-only folder",
+         .make =
+             [](const std::filesystem::path& folder) {
+                 MakePlayersFolder(folder);
+                 std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec);
+             },
+         .gameReason = "Permission denied",
+         .mend =
+             [](const std::filesystem::path& folder) {
+                 std::filesystem::permissions(folder, perms::owner_all);
+             }},
+        {.what = "a file",
+         .make = [](const std::filesystem::path& file) { WriteFile(file, "not a folder"); },
+         .serverReason = "Not a directory",
+         .gameReason = "Not a directory",
+         .mend =
+             [](const std::filesystem::path& file) {
+                 std::filesystem::remove(file);
+                 MakePlayersFolder(file);
+             }},
+        {.what = "a name too long",
+         .make = [](const std::filesystem::path&) {},
+         .serverReason = "File name too long",
+         .gameReason = "File name too long"},
+    };
+}
+
+/// Where it is made: a name too long for the system is so long.
+std::filesystem::path PlaceOf(const UnusableFolder& folder, const ScratchFolder& scratch) {
+    if (folder.mend) {
+        return scratch.Path() / "data";
+    }
+    return scratch.Path() / std::string(300, 'd');
+}
+
+TEST(GameProgram, OpensOnTheAlertOverADataFolderThatItsServerCannotUseAndGoesOnOnceItIsMended) {
+    bool started = false;
+    Journey model(NotStartedUntil(started));
+    const QImage alert = model.Pixels();
+    const ui::Point tryAgain = model.FindAll("Try Again").at(0)->StageArea().Centre();
+    started = true;
+    model.Tap("Try Again");
+    model.Advance(1000);
+    ASSERT_TRUE(model.Shows("Welcome!")) << model;
+    const QImage home = model.Pixels();
+    const std::array<const ui::Component*, 2> homeRows{model.FindAll("Welcome!").at(0),
+                                                       model.FindAll("Start").at(0)};
+
+    const VirtualDisplay display;
+    for (const UnusableFolder& unusable : UnusableFolders()) {
+        // The own server changes the mode of a folder of the player's own.
+        if (unusable.serverReason.empty() || (unusable.needsRoot && !AsRoot())) {
+            continue;
+        }
+        const ScratchFolder scratch;
+        const std::filesystem::path data = PlaceOf(unusable, scratch);
+        unusable.make(data);
+        const auto game = PlayersGame(scratch, {"--data-dir", data.c_str()}, display);
+        EXPECT_EQ(
+            LineOnStandardError(*game, "cannot use"),
+            "quorvex: cannot use the folder " + data.string() + ": " + unusable.serverReason + "\n")
+            << unusable.what;
+        EXPECT_TRUE(ComesToShow(display, alert, *game)) << unusable.what;
+        if (unusable.mend) {
+            unusable.mend(data);
+            display.Click(tryAgain);
+            EXPECT_TRUE(ComesToShow(display, home, *game, homeRows))
+                << unusable.what << game->readAllStandardError().toStdString();
+        }
+    }
+}
+
+TEST(GameProgram, OpensOnTheAlertOverAStorageFolderThatItCannotMakeAndGoesOnOnceItIsMended) {
+    bool mended = false;
+    Journey model({.script = [&mended](int) -> std::optional<Bytes> {
+        if (mended) {
+            return std::nullopt;
+        }
+        return WriteReplyEnvelope({.status = G::BC_RESPONSE_ERROR});
+    }});
+    ASSERT_TRUE(model.Shows("Application Error!")) << model;
+    const QImage alert = model.Pixels();
+    const ui::Point tryAgain = model.FindAll("Try Again").at(0)->StageArea().Centre();
+    mended = true;
+    model.Tap("Try Again");
+    model.Advance(1000);
+    ASSERT_TRUE(model.Shows("Welcome!")) << model;
+    const QImage home = model.Pixels();
+    const std::array<const ui::Component*, 2> homeRows{model.FindAll("Welcome!").at(0),
+                                                       model.FindAll("Start").at(0)};
+    const std::string server = "127.0.0.1:" + std::to_string(model.ServerPort());
+
+    const VirtualDisplay display;
+    for (const UnusableFolder& unusable : UnusableFolders()) {
+        if (unusable.needsRoot && !AsRoot()) {
+            continue;
+        }
+        const ScratchFolder scratch;
+        const std::filesystem::path data = PlaceOf(unusable, scratch);
+        unusable.make(data);
+        const auto game =
+            PlayersGame(scratch, {"--server", server.c_str(), "--data-dir", data.c_str()}, display);
+        EXPECT_EQ(LineOnStandardError(*game, "cannot use"),
+                  "quorvex: cannot use the folder '" + data.string() + "/storage-127.0.0.1-" +
+                      std::to_string(model.ServerPort()) + "': " + unusable.gameReason + "\n")
+            << unusable.what;
+        EXPECT_TRUE(ComesToShow(display, alert, *game)) << unusable.what;
+        if (unusable.mend) {
+            unusable.mend(data);
+            display.Click(tryAgain);
+            EXPECT_TRUE(ComesToShow(display, home, *game, homeRows))
+                << unusable.what << game->readAllStandardError().toStdString();
+        }
+    }
 }
 
 }  // namespace
