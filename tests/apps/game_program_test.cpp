@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTcpServer>
+#include <QThread>
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
 #include "apps/port_advice.h"
@@ -30,6 +32,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 constexpr std::chrono::seconds kPatience(60);
 
@@ -239,16 +242,47 @@ TEST(GameProgram, RefusesWhatItCannotUseInOneLine) {
     }
 }
 
-/// What the game shows offscreen while its server answers every request as one that has not
-/// started, until `started` is set.
-JourneyOptions NotStartedUntil(const bool& started) {
-    return {.script = [&started](int) -> std::optional<Bytes> {
-        if (started) {
-            return std::nullopt;
-        }
-        return WriteReplyEnvelope({.status = G::BC_RESPONSE_BAD_SNS});
-    }};
-}
+/// What the same game shows offscreen: the alert while its server answers every request with that
+/// status, and Home after Try Again, once it answers.
+class AlertThenHome {
+public:
+    explicit AlertThenHome(int status)
+        : model_({.script = [this, status](int) -> std::optional<Bytes> {
+              if (answers_) {
+                  return std::nullopt;
+              }
+              return WriteReplyEnvelope({.status = status});
+          }}),
+          alert_(model_.Pixels()),
+          tryAgain_(model_.FindAll("Try Again").at(0)->StageArea().Centre()) {
+        texts_ = model_.Texts();
+        answers_ = true;
+        model_.Tap("Try Again");
+        model_.Advance(1000);
+        home_ = model_.Pixels();
+        homeRows_ = {model_.FindAll("Welcome!").at(0), model_.FindAll("Start").at(0)};
+    }
+
+    const std::vector<std::string>& AlertTexts() const { return texts_; }
+    std::uint16_t ServerPort() const { return model_.ServerPort(); }
+
+    bool ShowsAlert(const VirtualDisplay& display, QProcess& game) const {
+        return ComesToShow(display, alert_, game);
+    }
+    bool ShowsHome(const VirtualDisplay& display, QProcess& game) const {
+        return ComesToShow(display, home_, game, homeRows_);
+    }
+    void TapTryAgain(const VirtualDisplay& display) const { display.Click(tryAgain_); }
+
+private:
+    bool answers_ = false;
+    Journey model_;
+    QImage alert_;
+    ui::Point tryAgain_;
+    std::vector<std::string> texts_;
+    QImage home_;
+    std::array<const ui::Component*, 2> homeRows_{};
+};
 
 /// The files in the folder and below it, each with what it holds.
 std::map<std::filesystem::path, std::string> Contents(const std::filesystem::path& folder) {
@@ -268,12 +302,9 @@ std::string UnusableDatabaseLine(const std::filesystem::path& folder, const std:
 }
 
 TEST(GameProgram, OpensOnTheAlertOverADamagedDatabaseAndLeavesItAsItWas) {
-    const bool started = false;
-    Journey model(NotStartedUntil(started));
-    ASSERT_THAT(model.Texts(),
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
+    ASSERT_THAT(model.AlertTexts(),
                 ElementsAre("Server not Started!", "Cannot connect to Server!", "Try Again"));
-    const QImage alert = model.Pixels();
-    const ui::Point tryAgain = model.FindAll("Try Again").at(0)->StageArea().Centre();
 
     const ScratchFolder made;
     { const server::ServerThread server({.dataFolder = made.Path()}); }
@@ -295,13 +326,13 @@ TEST(GameProgram, OpensOnTheAlertOverADamagedDatabaseAndLeavesItAsItWas) {
         Process game(QUORVEX_GAME_PROGRAM, {"--data-dir", folder.Path().c_str()}, display.Name());
         EXPECT_EQ(LineOnStandardError(game, "cannot use"),
                   UnusableDatabaseLine(folder.Path(), reason));
-        EXPECT_TRUE(ComesToShow(display, alert, game)) << reason;
+        EXPECT_TRUE(model.ShowsAlert(display, game)) << reason;
 
         // Try Again starts the server again, which meets the same damage and leaves it be.
-        display.Click(tryAgain);
+        model.TapTryAgain(display);
         EXPECT_EQ(LineOnStandardError(game, "cannot use"),
                   UnusableDatabaseLine(folder.Path(), reason));
-        EXPECT_TRUE(ComesToShow(display, alert, game)) << reason;
+        EXPECT_TRUE(model.ShowsAlert(display, game)) << reason;
         EXPECT_EQ(Contents(folder.Path()), before) << reason;
     }
 }
@@ -310,32 +341,21 @@ TEST(GameProgram, OpensOnTheAlertOnAFullDiskAndReachesHomeByTryAgainOnceThereIsR
     // Before Qt's application object, which the journey makes.
     SmallDisk disk(2048);
     disk.Fill();
-    bool started = false;
-    Journey model(NotStartedUntil(started));
-    const QImage alert = model.Pixels();
-    const ui::Point tryAgain = model.FindAll("Try Again").at(0)->StageArea().Centre();
-    started = true;
-    model.Tap("Try Again");
-    model.Advance(1000);
-    ASSERT_TRUE(model.Shows("Welcome!")) << model;
-    const QImage home = model.Pixels();
-    const std::array<const ui::Component*, 2> homeRows{model.FindAll("Welcome!").at(0),
-                                                       model.FindAll("Start").at(0)};
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
 
     const VirtualDisplay display;
     Process game(QUORVEX_GAME_PROGRAM, {"--data-dir", disk.Path().c_str()}, display.Name());
     EXPECT_EQ(LineOnStandardError(game, "cannot use"),
               UnusableDatabaseLine(disk.Path(), "database or disk is full"));
-    ASSERT_TRUE(ComesToShow(display, alert, game));
-    display.Click(tryAgain);
+    ASSERT_TRUE(model.ShowsAlert(display, game));
+    model.TapTryAgain(display);
     EXPECT_EQ(LineOnStandardError(game, "cannot use"),
               UnusableDatabaseLine(disk.Path(), "database or disk is full"));
-    ASSERT_TRUE(ComesToShow(display, alert, game));
+    ASSERT_TRUE(model.ShowsAlert(display, game));
 
     disk.MakeRoom();
-    display.Click(tryAgain);
-    EXPECT_TRUE(ComesToShow(display, home, game, homeRows))
-        << game.readAllStandardError().toStdString();
+    model.TapTryAgain(display);
+    EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
 }
 
 /// Where the test runs as root, to whom every folder is open, the game runs as a user of its own,
@@ -445,17 +465,7 @@ std::filesystem::path PlaceOf(const UnusableFolder& folder, const ScratchFolder&
 }
 
 TEST(GameProgram, OpensOnTheAlertOverADataFolderThatItsServerCannotUseAndGoesOnOnceItIsMended) {
-    bool started = false;
-    Journey model(NotStartedUntil(started));
-    const QImage alert = model.Pixels();
-    const ui::Point tryAgain = model.FindAll("Try Again").at(0)->StageArea().Centre();
-    started = true;
-    model.Tap("Try Again");
-    model.Advance(1000);
-    ASSERT_TRUE(model.Shows("Welcome!")) << model;
-    const QImage home = model.Pixels();
-    const std::array<const ui::Component*, 2> homeRows{model.FindAll("Welcome!").at(0),
-                                                       model.FindAll("Start").at(0)};
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
 
     const VirtualDisplay display;
     for (const UnusableFolder& unusable : UnusableFolders()) {
@@ -471,34 +481,19 @@ TEST(GameProgram, OpensOnTheAlertOverADataFolderThatItsServerCannotUseAndGoesOnO
             LineOnStandardError(*game, "cannot use"),
             "quorvex: cannot use the folder " + data.string() + ": " + unusable.serverReason + "\n")
             << unusable.what;
-        EXPECT_TRUE(ComesToShow(display, alert, *game)) << unusable.what;
+        EXPECT_TRUE(model.ShowsAlert(display, *game)) << unusable.what;
         if (unusable.mend) {
             unusable.mend(data);
-            display.Click(tryAgain);
-            EXPECT_TRUE(ComesToShow(display, home, *game, homeRows))
+            model.TapTryAgain(display);
+            EXPECT_TRUE(model.ShowsHome(display, *game))
                 << unusable.what << game->readAllStandardError().toStdString();
         }
     }
 }
 
 TEST(GameProgram, OpensOnTheAlertOverAStorageFolderThatItCannotMakeAndGoesOnOnceItIsMended) {
-    bool mended = false;
-    Journey model({.script = [&mended](int) -> std::optional<Bytes> {
-        if (mended) {
-            return std::nullopt;
-        }
-        return WriteReplyEnvelope({.status = G::BC_RESPONSE_ERROR});
-    }});
-    ASSERT_TRUE(model.Shows("Application Error!")) << model;
-    const QImage alert = model.Pixels();
-    const ui::Point tryAgain = model.FindAll("Try Again").at(0)->StageArea().Centre();
-    mended = true;
-    model.Tap("Try Again");
-    model.Advance(1000);
-    ASSERT_TRUE(model.Shows("Welcome!")) << model;
-    const QImage home = model.Pixels();
-    const std::array<const ui::Component*, 2> homeRows{model.FindAll("Welcome!").at(0),
-                                                       model.FindAll("Start").at(0)};
+    const AlertThenHome model(G::BC_RESPONSE_ERROR);
+    ASSERT_EQ(model.AlertTexts().at(0), "Application Error!");
     const std::string server = "127.0.0.1:" + std::to_string(model.ServerPort());
 
     const VirtualDisplay display;
@@ -515,14 +510,75 @@ TEST(GameProgram, OpensOnTheAlertOverAStorageFolderThatItCannotMakeAndGoesOnOnce
                   "quorvex: cannot use the folder '" + data.string() + "/storage-127.0.0.1-" +
                       std::to_string(model.ServerPort()) + "': " + unusable.gameReason + "\n")
             << unusable.what;
-        EXPECT_TRUE(ComesToShow(display, alert, *game)) << unusable.what;
+        EXPECT_TRUE(model.ShowsAlert(display, *game)) << unusable.what;
         if (unusable.mend) {
             unusable.mend(data);
-            display.Click(tryAgain);
-            EXPECT_TRUE(ComesToShow(display, home, *game, homeRows))
+            model.TapTryAgain(display);
+            EXPECT_TRUE(model.ShowsHome(display, *game))
                 << unusable.what << game->readAllStandardError().toStdString();
         }
     }
+}
+
+/// Whether the program has the file open.
+bool HasOpen(const QProcess& program, const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path descriptors =
+        "/proc/" + std::to_string(program.processId()) + "/fd";
+    for (const auto& descriptor : std::filesystem::directory_iterator(descriptors, error)) {
+        if (std::filesystem::read_symlink(descriptor.path(), error) == file) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Sets the size of the game's window, as a person would by its frame.
+void Resize(const VirtualDisplay& display, QSize size) {
+    Process xdotool("xdotool",
+                    {"search", "--name", "^Quorvex$", "windowsize", "%@",
+                     QString::number(size.width()), QString::number(size.height())},
+                    display.Name());
+    EXPECT_EQ(xdotool.ExitCode(), 0);
+}
+
+TEST(GameProgram, AnswersWhileTryAgainWaitsForADatabaseThatAnotherProgramHolds) {
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
+    const ScratchFolder folder;
+    { const server::ServerThread server({.dataFolder = folder.Path()}); }
+    const std::filesystem::path database = folder.Path() / "server.db";
+    std::optional<SQLite::Database> holder(std::in_place, database.string(),
+                                           SQLite::OPEN_READWRITE);
+    holder->exec("BEGIN EXCLUSIVE");
+
+    const VirtualDisplay display;
+    Process game(QUORVEX_GAME_PROGRAM, {"--data-dir", folder.Path().c_str()}, display.Name());
+    const std::string locked = UnusableDatabaseLine(folder.Path(), "database is locked");
+    EXPECT_EQ(LineOnStandardError(game, "cannot use"), locked);
+    ASSERT_TRUE(model.ShowsAlert(display, game));
+
+    // Try Again's start waits for the lock; meanwhile the window is laid out again at a new size.
+    model.TapTryAgain(display);
+    for (const QDeadlineTimer deadline(kPatience); !HasOpen(game, database);) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the start never opened the database";
+        QThread::msleep(5);
+    }
+    const QImage waiting = display.Screen().copy();
+    const QRect smaller(0, 0, 1024, 640);
+    Resize(display, smaller.size());
+    EXPECT_TRUE(ComesToShow(
+        display,
+        [&](const QImage& seen) { return !Alike(seen.copy(smaller), waiting.copy(smaller)); },
+        game));
+    EXPECT_THAT(game.readAllStandardError().toStdString(), Not(HasSubstr("cannot use")))
+        << "the window answered only once the start had failed";
+
+    Resize(display, {1280, 800});
+    EXPECT_EQ(LineOnStandardError(game, "cannot use"), locked);
+    EXPECT_TRUE(model.ShowsAlert(display, game));
+    holder.reset();
+    model.TapTryAgain(display);
+    EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
 }
 
 }  // namespace
