@@ -581,5 +581,46 @@ TEST(GameProgram, AnswersWhileTryAgainWaitsForADatabaseThatAnotherProgramHolds) 
     EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
 }
 
+TEST(GameProgram, TryAgainComesBackToTheAlertWhileAStartIsHeldUpAndGoesHomeOnceItHasEnded) {
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
+    const ScratchFolder folder;
+    { const server::ServerThread server({.dataFolder = folder.Path()}); }
+    const std::filesystem::path database = folder.Path() / "server.db";
+    std::optional<SQLite::Database> holder(std::in_place, database.string(),
+                                           SQLite::OPEN_READWRITE);
+    holder->exec("BEGIN EXCLUSIVE");
+
+    // Each change of a file's mode waits as long as the control file says.
+    const ScratchFolder controls;
+    const std::filesystem::path modeChanges = controls.Path() / "mode-changes";
+    const VirtualDisplay display;
+    Process game("env",
+                 {"LD_PRELOAD=" QUORVEX_SLOW_DISK,
+                  QString::fromStdString("QUORVEX_SLOW_MODE_CHANGES=" + modeChanges.string()),
+                  QUORVEX_GAME_PROGRAM, "--data-dir", folder.Path().c_str()},
+                 display.Name());
+    EXPECT_EQ(LineOnStandardError(game, "cannot use"),
+              UnusableDatabaseLine(folder.Path(), "database is locked"));
+    ASSERT_TRUE(model.ShowsAlert(display, game));
+
+    // The lock is gone, but the start that Try Again makes is held up in the server's first look
+    // at its folder, which gives the folder its own mode again, for far longer than anybody waits.
+    holder.reset();
+    constexpr int kHeldUp = 12'000;
+    WriteFile(modeChanges, std::to_string(kHeldUp));
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::group_read,
+                                 std::filesystem::perm_options::add);
+    const QDeadlineTimer startEnds(kHeldUp + 1000);
+    model.TapTryAgain(display);
+    QThread::msleep(1500);
+    EXPECT_TRUE(model.ShowsAlert(display, game));
+    EXPECT_FALSE(startEnds.hasExpired()) << "the alert came only with the start's end";
+
+    std::filesystem::remove(modeChanges);
+    QThread::msleep(startEnds.remainingTime());
+    model.TapTryAgain(display);
+    EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
+}
+
 }  // namespace
 }  // namespace quorvex::test
