@@ -172,6 +172,9 @@ void OwnServer::Restart() {
     QTimer::singleShot(kStartPatience, &receiver_, [this, start] {
         if (start == starts_ && state_ == State::Starting) {
             outlasted_ = true;
+            std::cerr << cBuild::ProgramName() << ": the server has not started within "
+                      << kStartPatience.count() / 1000 << " seconds, and goes on starting"
+                      << std::endl;
             GiveUpWaiting();
         }
     });

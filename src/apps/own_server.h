@@ -18,11 +18,12 @@ namespace quorvex {
 /// The server that the game runs inside its own process, and the network by which the game
 /// reaches it. The game sees only a server: while this one cannot start, because its folder or its
 /// database cannot be used, every request gets the answer of a server that has not started, which
-/// the game shows with Try Again; and each new connection of the game's link first starts it
-/// again, so that Try Again succeeds once the cause is gone. That start runs on a thread of its
-/// own, since a lock held by another program or a slow disk can keep it for seconds: the game's
-/// connections wait for it without holding up the game, and its end comes back through the event
-/// loop. It is the platform's network while it lives.
+/// the game shows with Try Again; and the connection of the game's link that follows such an
+/// answer first starts it again (a log line's connection starts nothing), so that Try Again
+/// succeeds once the cause is gone. That start runs on a thread of its own, since a lock held by
+/// another program or a slow disk can keep it for seconds: the connections wait for it without
+/// holding up the game, and its end comes back through the event loop. It is the platform's
+/// network while it lives.
 class OwnServer final : public platform::Network {
 public:
     /// Begins to start the server, which opens its database while the caller goes on.

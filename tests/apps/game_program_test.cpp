@@ -615,6 +615,8 @@ TEST(GameProgram, TryAgainComesBackToTheAlertWhileAStartIsHeldUpAndGoesHomeOnceI
     QThread::msleep(1500);
     EXPECT_TRUE(model.ShowsAlert(display, game));
     EXPECT_FALSE(startEnds.hasExpired()) << "the alert came only with the start's end";
+    EXPECT_EQ(LineOnStandardError(game, "has not started"),
+              "quorvex: the server has not started within 5 seconds, and goes on starting\n");
 
     std::filesystem::remove(modeChanges);
     QThread::msleep(startEnds.remainingTime());
