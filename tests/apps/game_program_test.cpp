@@ -405,9 +405,11 @@ struct UnusableFolder {
     std::string gameReason{};
     /// Nothing for a name that no folder can have.
     std::function<void(const std::filesystem::path&)> mend{};
+    /// Only a test that runs as root can give a folder to another user.
     bool needsRoot = false;
 };
 
+/// A folder of the player's own.
 void MakePlayersFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directory(folder);
     GiveToPlayer(folder);
