@@ -596,11 +596,14 @@ TEST(GameProgram, TryAgainComesBackToTheAlertWhileAStartIsHeldUpAndGoesHomeOnceI
     const ScratchFolder controls;
     const std::filesystem::path modeChanges = controls.Path() / "mode-changes";
     const VirtualDisplay display;
-    Process game("env",
-                 {"LD_PRELOAD=" QUORVEX_SLOW_DISK,
-                  QString::fromStdString("QUORVEX_SLOW_MODE_CHANGES=" + modeChanges.string()),
-                  QUORVEX_GAME_PROGRAM, "--data-dir", folder.Path().c_str()},
-                 display.Name());
+    // The address sanitizer's library wants to come first, and the slow disk leaks nothing.
+    Process game(
+        "env",
+        {"LD_PRELOAD=" QUORVEX_SLOW_DISK,
+         QString::fromStdString("QUORVEX_SLOW_MODE_CHANGES=" + modeChanges.string()),
+         "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0",
+         QUORVEX_GAME_PROGRAM, "--data-dir", folder.Path().c_str()},
+        display.Name());
     EXPECT_EQ(LineOnStandardError(game, "cannot use"),
               UnusableDatabaseLine(folder.Path(), "database is locked"));
     ASSERT_TRUE(model.ShowsAlert(display, game));
