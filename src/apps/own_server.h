@@ -38,10 +38,10 @@ public:
     std::unique_ptr<platform::Socket> Connect(const std::string& host, std::uint16_t port,
                                               platform::SocketEvents events) override;
 
-    /// What the game's connections do while a start is under way.
+private:
+    /// A connection made while a start is under way.
     class WaitingSocket;
 
-private:
     enum class State { Listening, Starting, NotStarted };
 
     /// The port that the server listens on, or why it could not start.
@@ -75,7 +75,7 @@ private:
     std::shared_ptr<std::vector<WaitingSocket*>> waiting_;
     /// Receives the ends of starts and the time limits on the game's thread.
     QObject receiver_;
-    /// Declared last, so that it ends first: nothing else is used by a start under way.
+    /// Declared last, so that it is joined first: a start under way uses the members above.
     std::jthread starter_;
 };
 
