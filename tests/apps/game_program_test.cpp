@@ -400,8 +400,9 @@ struct UnusableFolder {
     std::string what;
     /// Makes it at that path.
     std::function<void(const std::filesystem::path&)> make;
-    /// How the system says why, as the own server and as the game itself meet it.
-    std::string serverReason{};
+    /// Part of what the own server says of it, and the system's reason when the game itself meets
+    /// it.
+    std::string serverSays{};
     std::string gameReason{};
     /// Nothing for a name that no folder can have.
     std::function<void(const std::filesystem::path&)> mend{};
@@ -427,7 +428,7 @@ std::vector<UnusableFolder> UnusableFolders() {
                                                           perms::group_exec | perms::others_read |
                                                           perms::others_exec);
              },
-         .serverReason = "Operation not permitted",
+         .serverSays = "belongs to",
          .gameReason = "Permission denied",
          .mend = GiveToPlayer,
          .needsRoot = true},
@@ -437,6 +438,7 @@ std::vector<UnusableFolder> UnusableFolders() {
                  MakePlayersFolder(folder);
                  std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec);
              },
+         .serverSays = "Permission denied",
          .gameReason = "Permission denied",
          .mend =
              [](const std::filesystem::path& folder) {
@@ -444,7 +446,7 @@ std::vector<UnusableFolder> UnusableFolders() {
              }},
         {.what = "a file",
          .make = [](const std::filesystem::path& file) { WriteFile(file, "not a folder"); },
-         .serverReason = "Not a directory",
+         .serverSays = "is a file",
          .gameReason = "Not a directory",
          .mend =
              [](const std::filesystem::path& file) {
@@ -453,7 +455,7 @@ std::vector<UnusableFolder> UnusableFolders() {
              }},
         {.what = "a name too long",
          .make = [](const std::filesystem::path&) {},
-         .serverReason = "File name too long",
+         .serverSays = "File name too long",
          .gameReason = "File name too long"},
     };
 }
@@ -471,17 +473,20 @@ TEST(GameProgram, OpensOnTheAlertOverADataFolderThatItsServerCannotUseAndGoesOnO
 
     const VirtualDisplay display;
     for (const UnusableFolder& unusable : UnusableFolders()) {
-        // The own server changes the mode of a folder of the player's own.
-        if (unusable.serverReason.empty() || (unusable.needsRoot && !AsRoot())) {
+        if (unusable.needsRoot && !AsRoot()) {
             continue;
         }
         const ScratchFolder scratch;
         const std::filesystem::path data = PlaceOf(unusable, scratch);
         unusable.make(data);
         const auto game = PlayersGame(scratch, {"--data-dir", data.c_str()}, display);
-        EXPECT_EQ(
-            LineOnStandardError(*game, "cannot use"),
-            "quorvex: cannot use the folder " + data.string() + ": " + unusable.serverReason + "\n")
+        // The server's own line, and no other of the game's.
+        EXPECT_THAT(
+            LineOnStandardError(*game, "quorvex: "),
+            testing::AllOf(testing::StartsWith("quorvex: cannot "), HasSubstr(data.string()),
+                           HasSubstr(unusable.serverSays), testing::EndsWith("\n")))
+            << unusable.what;
+        EXPECT_THAT(game->readAllStandardError().toStdString(), Not(HasSubstr("quorvex: ")))
             << unusable.what;
         EXPECT_TRUE(model.ShowsAlert(display, *game)) << unusable.what;
         if (unusable.mend) {
@@ -588,6 +593,9 @@ TEST(GameProgram, TryAgainComesBackToTheAlertWhileAStartIsHeldUpAndGoesHomeOnceI
     const ScratchFolder folder;
     { const server::ServerThread server({.dataFolder = folder.Path()}); }
     const std::filesystem::path database = folder.Path() / "server.db";
+    const std::filesystem::path outbox = folder.Path() / "outbox";
+    std::filesystem::create_directory(outbox);
+    std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
     std::optional<SQLite::Database> holder(std::in_place, database.string(),
                                            SQLite::OPEN_READWRITE);
     holder->exec("BEGIN EXCLUSIVE");
@@ -608,12 +616,12 @@ TEST(GameProgram, TryAgainComesBackToTheAlertWhileAStartIsHeldUpAndGoesHomeOnceI
               UnusableDatabaseLine(folder.Path(), "database is locked"));
     ASSERT_TRUE(model.ShowsAlert(display, game));
 
-    // The lock is gone, but the start that Try Again makes is held up in the server's first look
-    // at its folder, which gives the folder its own mode again, for far longer than anybody waits.
+    // The lock is gone, but the start that Try Again makes is held up where the server closes its
+    // outbox to others again, for far longer than anybody waits.
     holder.reset();
     constexpr int kHeldUp = 12'000;
     WriteFile(modeChanges, std::to_string(kHeldUp));
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::group_read,
+    std::filesystem::permissions(outbox, std::filesystem::perms::group_read,
                                  std::filesystem::perm_options::add);
     const QDeadlineTimer startEnds(kHeldUp + 1000);
     model.TapTryAgain(display);
