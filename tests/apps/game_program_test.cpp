@@ -374,7 +374,8 @@ void GiveToPlayer(const std::filesystem::path& folder) {
     }
 }
 
-/// The game, run as the player, with a home of its own in the scratch folder.
+/// The game, run as the player, with a home and a runtime folder of its own in the scratch folder,
+/// so that it leaves nothing behind.
 std::unique_ptr<Process> PlayersGame(const ScratchFolder& scratch, const QStringList& options,
                                      const VirtualDisplay& display) {
     if (!AsRoot()) {
@@ -384,13 +385,18 @@ std::unique_ptr<Process> PlayersGame(const ScratchFolder& scratch, const QString
     std::filesystem::permissions(scratch.Path(), perms::group_exec | perms::others_exec,
                                  std::filesystem::perm_options::add);
     const std::filesystem::path home = scratch.Path() / "home";
-    std::filesystem::create_directories(home);
+    const std::filesystem::path runtime = home / "runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, perms::owner_all);
     GiveToPlayer(home);
+    GiveToPlayer(runtime);
     const QString player = QString::number(kPlayer);
     return std::make_unique<Process>(
         "setpriv",
         QStringList{"--reuid=" + player, "--regid=" + player, "--clear-groups", "env",
-                    QString::fromStdString("HOME=" + home.string()), QUORVEX_GAME_PROGRAM} +
+                    QString::fromStdString("HOME=" + home.string()),
+                    QString::fromStdString("XDG_RUNTIME_DIR=" + runtime.string()),
+                    QUORVEX_GAME_PROGRAM} +
             options,
         display.Name());
 }
