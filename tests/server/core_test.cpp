@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "protocol/command_ids.h"
+#include "protocol/element_writer.h"
 #include "protocol/envelope.h"
+#include "server/accounts/player_store.h"
 #include "server/games/downtime.h"
 #include "server/serve/key_store.h"
 #include "server/support/request_limit.h"
@@ -17,6 +19,7 @@ using namespace std::chrono_literals;
 using std::filesystem::perms;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::ThrowsMessage;
 
 /// A server with a feature of its own, which counts.
@@ -230,6 +233,84 @@ TEST(ServerStore, SaysThatTheDiskIsFullWhenItCannotStartOnOne) {
         EXPECT_THAT([&folder] { Core({.dataFolder = folder}); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("disk is full")))
             << folder;
+    }
+}
+
+/// A command that writes so many bytes, on a core of its own.
+class BulkCore {
+public:
+    explicit BulkCore(const std::filesystem::path& folder) : core_({.dataFolder = folder}) {
+        Context& context = core_.Features();
+        Data().Migrate("bulk", {"CREATE TABLE bulk (data BLOB)"});
+        context.Add(kWrite, Access::Player, [this](Request& request) {
+            Data().Run("INSERT INTO bulk VALUES (randomblob(?))", {request.data.U32()});
+            return RC::OKAY;
+        });
+        Data().Transact([&] { player_ = context.Use<PlayerStore>().Add(); });
+        tables_ = context.Use<KeyStore>().Issue();
+    }
+
+    /// The reply's status.
+    int Write(int bytes) {
+        const Bytes request =
+            WriteRequestEnvelope(G::BC_REQUEST_SERVER,
+                                 WriteCommandBody({.commandId = kWrite,
+                                                   .userId = player_.userId,
+                                                   .data = ElementWriter().U32(bytes).Close()}),
+                                 &tables_);
+        int status = -1;
+        core_.Serve(request, {.connection = 1}, [&status](const Response& response) {
+            status = ReadReplyEnvelope(response.reply).reply.status;
+        });
+        return status;
+    }
+
+    Database& Data() { return core_.Features().Data(); }
+
+private:
+    static constexpr int kWrite = 9000;
+
+    Core core_;
+    Player player_;
+    ScramblingTables tables_;
+};
+
+TEST(ServerOnAFullDisk, SaysSoOnceUntilSomebodyMakesRoomThoughTheDatabaseFindsRoomOfItsOwn) {
+    // Large enough that the room that the filler takes lasts, once it is given back.
+    test::SmallDisk disk(16 << 10);
+    struct Case {
+        std::string what;
+        /// What the log holds, copied into the file, when the disk fills: the log then starts
+        /// over from its beginning with the next change.
+        int logged;
+    };
+    const std::vector<Case> cases{
+        {"a change within the room of its log's file, which a failed change wrote to", 300'000},
+        {"the room that its log gives back, cut back as it starts over", 6'000'000},
+    };
+    for (const Case& given : cases) {
+        BulkCore core(disk.Path() / std::to_string(given.logged));
+        ASSERT_EQ(core.Write(given.logged), G::BC_RESPONSE_OKAY);
+        core.Data().Run("PRAGMA wal_checkpoint(PASSIVE)");
+
+        testing::internal::CaptureStderr();
+        disk.Fill();
+        const int tooMuch = 2 * given.logged;
+        std::vector<int> statuses;
+        for (const int bytes : {tooMuch, 1000, tooMuch}) {
+            statuses.push_back(core.Write(bytes));
+        }
+        disk.MakeRoom();
+        statuses.push_back(core.Write(1000));
+        disk.Fill();
+        statuses.push_back(core.Write(tooMuch));
+        disk.MakeRoom();
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        constexpr int kOkay = G::BC_RESPONSE_OKAY;
+        constexpr int kError = G::BC_RESPONSE_ERROR;
+        EXPECT_THAT(statuses, ElementsAre(kError, kOkay, kError, kOkay, kError)) << given.what;
+        EXPECT_THAT(said, MatchesRegex("([^\n]*disk is full\n){2}")) << given.what;
     }
 }
 

@@ -120,13 +120,13 @@ void Core::NoteRunning() {
     try {
         if (context_->Data().TransactUnawaited([&downtime] { downtime.NoteRunning(); })) {
             noteFailing_ = false;
-            context_->Log().DiskKeptWork();
+            context_->Log().DiskKeptWork(context_->Data());
         }
     } catch (const std::exception& error) {
         // Tried again at the next tick, and said once while the notes fail.
         const std::string text = std::string("cannot note that the server runs: ") + error.what();
         if (Database::IsDiskFull(error)) {
-            context_->Log().DiskFull(text);
+            context_->Log().DiskFull(text, context_->Data());
         } else if (!std::exchange(noteFailing_, true)) {
             context_->Log().Alert(text);
         }
@@ -247,7 +247,7 @@ void Core::MoveOn() {
             return;
         }
         context_->Data().Flushed(flight->flush);
-        context_->Log().DiskKeptWork();
+        context_->Log().DiskKeptWork(context_->Data());
         Release(std::move(flight->replies), false);
     }
     if (!failure_.empty() || inFlight_) {
@@ -288,7 +288,7 @@ void Core::Commit() {
         // well succeed.
         const std::string text = std::string("cannot commit: ") + error.what();
         if (Database::IsDiskFull(error)) {
-            context_->Log().DiskFull(text);
+            context_->Log().DiskFull(text, context_->Data());
         } else {
             context_->Log().Error(text);
         }

@@ -64,6 +64,10 @@ public:
     static void ReplaceFileSync(FileSync sync);
     /// Whether `error` is SQLite's word that the disk has no room for a change.
     static bool IsDiskFull(const std::exception& error);
+    /// The room that the disk has for the file, in bytes: what is free there, with what the file
+    /// and its log take already. Moving pages between the two, or cutting the log back, leaves it
+    /// as it is. Nothing if it cannot be told.
+    std::optional<std::uintmax_t> Room() const;
 
     /// Like `Transact`, for a small change that nobody waits to see on the disk: the next flush
     /// takes it along, and it calls for none by itself. Does nothing unless every earlier change

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "protocol/type_ids.h"
+#include "server/store/database.h"
 #include "server/store/private_files.h"
 
 namespace quorvex::server {
@@ -76,12 +77,22 @@ void LogFile::Alert(std::string_view text) {
     std::cerr << program_invocation_short_name << ": " << EscapeControls(text) << '\n';
 }
 
-void LogFile::DiskFull(std::string_view text) {
+void LogFile::DiskFull(std::string_view text, const Database& data) {
+    if (!diskFull_.IsOn()) {
+        roomWhenFull_ = data.Room();
+    }
     diskFull_.Report(*this, text);
 }
 
-void LogFile::DiskKeptWork() {
-    diskFull_.End();
+void LogFile::DiskKeptWork(const Database& data) {
+    if (!diskFull_.IsOn()) {
+        return;
+    }
+    const std::optional<std::uintmax_t> room = data.Room();
+    // A disk whose room cannot be told has at least taken the change.
+    if (!room || !roomWhenFull_ || *room >= *roomWhenFull_ + kRoomThatLasts) {
+        diskFull_.End();
+    }
 }
 
 void AlertSpell::Report(LogFile& log, std::string_view text) {
