@@ -195,6 +195,37 @@ TEST_F(ServerCore, NotesAgainHalfAnIntervalAfterItsLastNoteAndNoSooner) {
     }
 }
 
+TEST_F(ServerCore, SaysOnceInASpellOfFailedNotesThatItCannotNoteAndLogsEachFailure) {
+    server.Context().Data().Flush();
+    server.Context().Use<Downtime>().NoteUntil(server.Context().Now() + 1min);
+    std::optional<Database> other;
+    const auto note = [&](bool locked) {
+        if (locked) {
+            // Another process's transaction, which outlasts the wait for it.
+            other.emplace(DatabaseFile(server.Folder()));
+            other->Run("BEGIN IMMEDIATE");
+        }
+        server.Advance(1s);
+        server.Core().NoteRunning();
+        other.reset();
+    };
+    testing::internal::CaptureStderr();
+    for (const bool locked : {true, true, false, true}) {
+        note(locked);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    const std::string failure = "cannot note that the server runs: database is locked";
+    EXPECT_THAT(said, MatchesRegex("([^\n]*: " + failure + "\n){2}"));
+    const std::string log = test::ReadFile(server.Folder() / "server.log");
+    std::size_t logged = 0;
+    for (std::size_t found = log.find(failure); found != std::string::npos;
+         found = log.find(failure, found + 1)) {
+        ++logged;
+    }
+    EXPECT_EQ(logged, 3U);
+}
+
 TEST(ServerStore, KeepsItsFilesPrivate) {
     const test::ScratchFolder scratch;
     const auto folder = scratch.Path() / "new" / "folder";

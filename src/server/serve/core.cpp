@@ -119,16 +119,16 @@ void Core::NoteRunning() {
     }
     try {
         if (context_->Data().TransactUnawaited([&downtime] { downtime.NoteRunning(); })) {
-            noteFailing_ = false;
+            noteFailing_.End();
             context_->Log().DiskKeptWork(context_->Data());
         }
     } catch (const std::exception& error) {
-        // Tried again at the next tick, and said once while the notes fail.
+        // Tried again at the next tick.
         const std::string text = std::string("cannot note that the server runs: ") + error.what();
         if (Database::IsDiskFull(error)) {
             context_->Log().DiskFull(text, context_->Data());
-        } else if (!std::exchange(noteFailing_, true)) {
-            context_->Log().Alert(text);
+        } else {
+            noteFailing_.Report(context_->Log(), text);
         }
     }
 }
