@@ -316,10 +316,9 @@ void Core::Commit() {
 }
 
 void Core::Halt(const std::string& failure, Replies replies) {
-    // Nothing syncs again after a failed flush. The disk may have dropped what it failed to write,
-    // and a second sync would then succeed without it. So nothing is reported as done from now
-    // on, the group that is open is never committed, the log is kept as it is, and the next start
-    // recovers what it holds.
+    // Nothing syncs again after a failed flush (see `Database`): so nothing is reported as done
+    // from now on, the group that is open is never committed, and the log is kept as it is for
+    // the next start.
     failure_ = failure;
     context_->Data().KeepLogForRecovery();
     context_->Log().Error(failure + "; the server stops");

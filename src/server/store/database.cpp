@@ -373,7 +373,7 @@ void Database::PendingFlush::Wait() const {
     if (log < 0) {
         return;
     }
-    // Nor is a disk that failed a copy ever asked to sync again.
+    // A copy that failed fails the wait before it syncs.
     if (copier) {
         copier->ThrowIfFailed();
     }
