@@ -6,6 +6,7 @@
 
 #include "dialogs/messages.h"
 #include "foundation/application.h"
+#include "game/answer_fit.h"
 #include "game/game_records.h"
 #include "game/glyphs.h"
 #include "link/local_files.h"
@@ -261,6 +262,12 @@ void cbGo(const Callback& cbApp, const Upload& upload, bSC::Reply& reply) {
     const int flagCount = fields.U8();
     const Bytes flags = fields.Binary();
     if (!reply.Intact()) {
+        return;
+    }
+    // The review reads the answers by their place in the string, so a string that does not fit
+    // the game would show it other answers than the server's.
+    if (const auto misfit = AnswersMisfit(upload.style, upload.questions, correctAnswers)) {
+        cF::Error(CN, "cbGo", 10, "The correct answers do not fit the game (" + *misfit + ")");
         return;
     }
 

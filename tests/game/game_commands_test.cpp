@@ -63,9 +63,11 @@ protected:
     }
 
     Bytes id = Bytes(11, 6);
-    const Bytes questions = ElementWriter().U8(3).U16(999).Close();
+    /// A Multiple Choice game of three questions with three options each.
+    Bytes questions = GameBlock(TID::QX_GAME_MULTIPLE_CHOICE,
+                                NumberedSlots(3, TID::TOP_BOTTOM_QUESTIONS_TOP, false));
     const Bytes given = cGameCreate::InitialiseAnswers(3).MyString("206").Close();
-    const Bytes correct = AnswersBlock(3, "216");
+    const Bytes correct = AnswersBlock(3, "210");
     std::vector<std::string> calls;
 };
 
@@ -105,6 +107,7 @@ TEST_F(GameCommands, FetchAndUploadFillTheResultsAndTheReviewCopy) {
               (Bytes{3,  37,   0,    10, 200, 1, 11, 0,  6, 6,  6, 6, 6,   6,   6,   6, 6,   6, 6,
                      12, 0xFE, 0x2E, 0,  0,   0, 3,  11, 0, 10, 3, 8, '2', '0', '6', 0, 120, 52}));
     EXPECT_THAT(calls, ElementsAre("3 of style 1", "uploaded"));
+    EXPECT_THAT(application.faults, IsEmpty());
     EXPECT_EQ(cGameResults::GetGame_CorrectAndQuestionCount(), "2/3");
     EXPECT_EQ(cGameResults::GetGame_TimeTaken(), "12.030");
     EXPECT_EQ(cGameResults::GetFinalScore(), "12.5000");
@@ -121,6 +124,7 @@ TEST_F(GameCommands, FetchAndUploadFillTheResultsAndTheReviewCopy) {
 
 TEST_F(GameCommands, BadOrMissingFlagsDoNotShowThePreviousGames) {
     cSC_GQ::Training_Set();
+    Fetch();
     Upload();
     peer.Answer(CID::TRAINING_GQ_UPLOAD, Results(Bytes{7, 1}));
     Upload();
@@ -128,6 +132,80 @@ TEST_F(GameCommands, BadOrMissingFlagsDoNotShowThePreviousGames) {
     EXPECT_EQ(Flags(), "--Y--");
     EXPECT_THAT(application.traces, ElementsAre("Unknown: 7", testing::StartsWith("Error: ")));
     EXPECT_THAT(application.faults, IsEmpty());
+}
+
+TEST_F(GameCommands, ResultsWhoseAnswersDoNotFitTheGameAreRefusedAndChangeNothing) {
+    constexpr int kTop = TID::TOP_BOTTOM_QUESTIONS_TOP;
+    constexpr int kAnswersTop = TID::TOP_BOTTOM_ANSWERS_TOP;
+    const Elements slots = NumberedSlots(3, kTop, false);
+    const Bytes match = GameBlock(TID::QX_GAME_CLICK_AND_MATCH, slots);
+    const Bytes click = GameBlock(TID::QX_GAME_MULTIPLE_CLICK, NumberedSlots(3, kAnswersTop, true));
+    const Bytes statements = GameBlock(TID::QX_GAME_TRUE_OR_FALSE, slots);
+    // Two, four and three options, of every layout.
+    const Bytes choice =
+        ChoiceBlock({NumberedChoice(2, kTop, false), NumberedChoice(4, kAnswersTop, true, 2),
+                     NumberedChoice(3, kTop, true, 6)});
+    const auto answered = [](const std::string& answers, int count = 3) {
+        return AnswersBlock(count, answers);
+    };
+    const struct {
+        int style;
+        const Bytes& questions;
+        Bytes correct;
+        bool fits;
+    } cases[]{
+        {TID::QX_GAME_CLICK_AND_MATCH, match, answered("ACBACB"), true},
+        {TID::QX_GAME_CLICK_AND_MATCH, match, answered("ACBACBAA"), false},
+        {TID::QX_GAME_CLICK_AND_MATCH, match, answered("BACBAC"), false},
+        {TID::QX_GAME_CLICK_AND_MATCH, match, answered("ACBACD"), false},
+        {TID::QX_GAME_MULTIPLE_CHOICE, choice, answered("132"), true},
+        {TID::QX_GAME_MULTIPLE_CHOICE, choice, answered("232"), false},
+        {TID::QX_GAME_MULTIPLE_CHOICE, choice, answered("142"), false},
+        {TID::QX_GAME_MULTIPLE_CHOICE, choice, answered("13"), false},
+        {TID::QX_GAME_MULTIPLE_CLICK, click, answered("CAB"), true},
+        {TID::QX_GAME_MULTIPLE_CLICK, click, answered("CAD"), false},
+        {TID::QX_GAME_MULTIPLE_CLICK, click, answered("cab"), false},
+        {TID::QX_GAME_TRUE_OR_FALSE, statements, answered("101"), true},
+        // As a mutating proxy once let it through: control bytes before the answers.
+        {TID::QX_GAME_TRUE_OR_FALSE, statements, answered(std::string(9, '\x01') + "101"), false},
+        {TID::QX_GAME_TRUE_OR_FALSE, statements, answered("1\xC3\xA9"), false},
+        {TID::QX_GAME_TRUE_OR_FALSE, statements, answered("102"), false},
+        {TID::QX_GAME_TRUE_OR_FALSE, statements, answered("1011", 4), false},
+        {TID::QX_GAME_TRUE_OR_FALSE, statements, answered("101", 2), false},
+        {TID::QX_GAME_TRUE_OR_FALSE, statements,
+         ElementWriter().U8(3).MyString("101").U8(0).Close(), false},
+        {TID::QX_GAME_TRUE_OR_FALSE, statements, cBE::CreateZeroSizeHeader(), false},
+    };
+    cSC_GQ::Training_Set();
+    Bytes kept;
+    for (int index = 0; const auto& [style, gameQuestions, correctAnswers, fits] : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << index++);
+        questions = gameQuestions;
+        peer.Answer(CID::TRAINING_GQ_GET,
+                    ElementWriter().U16(style).U8(0).BE(questions).Binary(DigitGlyphBlock()));
+        peer.Answer(CID::TRAINING_GQ_UPLOAD, ElementWriter()
+                                                 .U8(fits ? 2 : 1)
+                                                 .S3B(fits ? 125000 : 999)
+                                                 .BE(correctAnswers)
+                                                 .U8(3)
+                                                 .Binary(Bytes{1, 0, 1}));
+        calls.clear();
+        Fetch();
+        Upload();
+        if (fits) {
+            EXPECT_THAT(calls, ElementsAre(testing::_, "uploaded"));
+            EXPECT_THAT(application.faults, IsEmpty());
+            kept = correctAnswers;
+        } else {
+            EXPECT_THAT(calls, ElementsAre(testing::_));
+            EXPECT_THAT(application.TakeFaults(),
+                        ElementsAre(HasSubstr("The correct answers do not fit the game")));
+            ClearErrors();
+        }
+        EXPECT_EQ(cGameCorrect::GetAnswerData_Correct(), kept);
+        EXPECT_EQ(cGameResults::GetGame_CorrectAndQuestionCount(), "2/3");
+        EXPECT_EQ(cGameResults::GetFinalScore(), "12.5000");
+    }
 }
 
 TEST_F(GameCommands, ModeChoosesTheCommands) {
