@@ -1,5 +1,7 @@
 #include "server/serve/core.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "protocol/command_ids.h"
@@ -270,7 +272,7 @@ TEST(ServerStore, SaysThatTheDiskIsFullWhenItCannotStartOnOne) {
 /// A command that writes so many bytes, on a core of its own.
 class BulkCore {
 public:
-    explicit BulkCore(const std::filesystem::path& folder) : core_({.dataFolder = folder}) {
+    explicit BulkCore(Settings settings) : core_(std::move(settings)) {
         Context& context = core_.Features();
         Data().Migrate("bulk", {"CREATE TABLE bulk (data BLOB)"});
         context.Add(kWrite, Access::Player, [this](Request& request) {
@@ -298,6 +300,19 @@ public:
 
     Database& Data() { return core_.Features().Data(); }
 
+    /// Copies the whole log into the file, so that the log starts over from its beginning with the
+    /// next change. The server's own copier may be copying it just now.
+    void CopyLogIntoFile() {
+        for (int tries = 0; tries < 500; ++tries) {
+            const Row copy = Data().First("PRAGMA wal_checkpoint(PASSIVE)").value();
+            if (copy.Long(0) == 0 && copy.Long(1) == copy.Long(2)) {
+                return;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        FAIL() << "the log was not copied whole";
+    }
+
 private:
     static constexpr int kWrite = 9000;
 
@@ -311,8 +326,7 @@ TEST(ServerOnAFullDisk, SaysSoOnceUntilSomebodyMakesRoomThoughTheDatabaseFindsRo
     test::SmallDisk disk(16 << 10);
     struct Case {
         std::string what;
-        /// What the log holds, copied into the file, when the disk fills: the log then starts
-        /// over from its beginning with the next change.
+        /// What the log holds, copied into the file, when the disk fills.
         int logged;
     };
     const std::vector<Case> cases{
@@ -320,9 +334,9 @@ TEST(ServerOnAFullDisk, SaysSoOnceUntilSomebodyMakesRoomThoughTheDatabaseFindsRo
         {"the room that its log gives back, cut back as it starts over", 6'000'000},
     };
     for (const Case& given : cases) {
-        BulkCore core(disk.Path() / std::to_string(given.logged));
+        BulkCore core({.dataFolder = disk.Path() / std::to_string(given.logged)});
         ASSERT_EQ(core.Write(given.logged), G::BC_RESPONSE_OKAY);
-        core.Data().Run("PRAGMA wal_checkpoint(PASSIVE)");
+        core.CopyLogIntoFile();
 
         testing::internal::CaptureStderr();
         disk.Fill();
@@ -343,6 +357,32 @@ TEST(ServerOnAFullDisk, SaysSoOnceUntilSomebodyMakesRoomThoughTheDatabaseFindsRo
         EXPECT_THAT(statuses, ElementsAre(kError, kOkay, kError, kOkay, kError)) << given.what;
         EXPECT_THAT(said, MatchesRegex("([^\n]*disk is full\n){2}")) << given.what;
     }
+}
+
+TEST(ServerOnAFullDisk, SaysSoAgainWhenItFillsAfterTheRoomThatTheDatabaseGaveBackHasLasted) {
+    test::SmallDisk disk(16 << 10);
+    Time now = SystemTime();
+    BulkCore core({.dataFolder = disk.Path(), .clock = [&now] { return now; }, .pauses = nullptr});
+    // Copied into the file, the log is cut back by about 2 MB as it starts over, with the first
+    // change that the disk takes once it is full.
+    ASSERT_EQ(core.Write(6'000'000), G::BC_RESPONSE_OKAY);
+    core.CopyLogIntoFile();
+
+    testing::internal::CaptureStderr();
+    disk.Fill();
+    std::vector<int> statuses{core.Write(12'000'000), core.Write(1000)};
+    // Nothing takes that room meanwhile.
+    now += 1min;
+    statuses.push_back(core.Write(1000));
+    disk.Fill();
+    statuses.push_back(core.Write(12'000'000));
+    disk.MakeRoom();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    constexpr int kOkay = G::BC_RESPONSE_OKAY;
+    constexpr int kError = G::BC_RESPONSE_ERROR;
+    EXPECT_THAT(statuses, ElementsAre(kError, kOkay, kOkay, kError));
+    EXPECT_THAT(said, MatchesRegex("([^\n]*disk is full\n){2}"));
 }
 
 TEST(ServerStore, RefusesADamagedFileAndLeavesItAlone) {

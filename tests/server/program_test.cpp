@@ -430,9 +430,9 @@ TEST(ServerOnAFullDisk, SaysOnceOnItsStandardErrorThatTheDiskIsFullWhileItsComma
 
 TEST(ServerOnAFullDisk, SaysOnceEachTimeTheDiskFillsUnderLoadAndLosesNothingThatItAcknowledged) {
     // Made before the program's disk, its application object and any thread. Large enough for
-    // what the crowd writes between the spells, so that the disk fills only when the test fills
-    // it.
-    test::SmallDisk disk(24 << 10);
+    // the database and its log, which under this load may hold 32 MB before it is emptied, so
+    // that the disk fills only when the test fills it.
+    test::SmallDisk disk(64 << 10);
     test::ServerProcess program;
     program.options = {"--data-dir=" + QString::fromStdString(disk.Path())};
     const std::uint16_t port = program.StartListening(0);

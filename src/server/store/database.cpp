@@ -485,7 +485,7 @@ bool Database::IsDiskFull(const std::exception& error) {
     return sqliteError != nullptr && (sqliteError->getErrorCode() & 0xFF) == SQLITE_FULL;
 }
 
-std::optional<std::uintmax_t> Database::Room() const {
+std::optional<Database::DiskRoom> Database::Room() const {
     const std::filesystem::path file = sqliteFile_->database.getFilename();
     std::error_code unknown;
     const std::filesystem::space_info space =
@@ -493,12 +493,12 @@ std::optional<std::uintmax_t> Database::Room() const {
     if (unknown) {
         return std::nullopt;
     }
-    std::uintmax_t room = space.available;
+    DiskRoom room{.free = space.available};
     for (const char* suffix : {"", "-wal", "-shm"}) {
         // What a file takes on the disk, which for one with holes is less than its length.
         struct stat taken {};
         if (stat((file.string() + suffix).c_str(), &taken) == 0) {
-            room += static_cast<std::uintmax_t>(taken.st_blocks) * 512;
+            room.taken += static_cast<std::uintmax_t>(taken.st_blocks) * 512;
         }
     }
     return room;

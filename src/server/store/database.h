@@ -72,10 +72,18 @@ public:
     static void ReplaceFileSync(FileSync sync);
     /// Whether `error` is SQLite's word that the disk has no room for a change.
     static bool IsDiskFull(const std::exception& error);
-    /// The room that the disk has for the file, in bytes: what is free there, with what the file
-    /// and its log take already. Moving pages between the two, or cutting the log back, leaves it
-    /// as it is. Nothing if it cannot be told.
-    std::optional<std::uintmax_t> Room() const;
+    /// The room on the disk under the file, in bytes.
+    struct DiskRoom {
+        std::uintmax_t free = 0;
+        /// By the file and its log.
+        std::uintmax_t taken = 0;
+
+        /// What the database could have in all. Moving pages between the file and its log, or
+        /// cutting the log back, leaves it as it was: only the other files on the disk change it.
+        std::uintmax_t Total() const { return free + taken; }
+    };
+    /// Nothing if it cannot be told.
+    std::optional<DiskRoom> Room() const;
 
     /// Like `Transact`, for a small change that nobody waits to see on the disk: the next flush
     /// takes it along, and it calls for none by itself. Does nothing unless every earlier change

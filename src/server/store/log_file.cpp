@@ -79,8 +79,10 @@ void LogFile::Alert(std::string_view text) {
 
 void LogFile::DiskFull(std::string_view text, const Database& data) {
     if (!diskFull_.IsOn()) {
-        roomWhenFull_ = data.Room();
+        const std::optional<Database::DiskRoom> room = data.Room();
+        roomWhenFull_ = room ? room->Total() : 0;
     }
+    roomSince_.reset();
     diskFull_.Report(*this, text);
 }
 
@@ -88,9 +90,15 @@ void LogFile::DiskKeptWork(const Database& data) {
     if (!diskFull_.IsOn()) {
         return;
     }
-    const std::optional<std::uintmax_t> room = data.Room();
+    const std::optional<Database::DiskRoom> room = data.Room();
+    if (!room || room->free < kRoomThatLasts) {
+        roomSince_.reset();
+    } else if (!roomSince_) {
+        roomSince_ = clock_();
+    }
     // A disk whose room cannot be told has at least taken the change.
-    if (!room || !roomWhenFull_ || *room >= *roomWhenFull_ + kRoomThatLasts) {
+    if (!room || room->Total() >= roomWhenFull_ + kRoomThatLasts ||
+        (roomSince_ && clock_() - *roomSince_ >= kTimeThatRoomLasts)) {
         diskFull_.End();
     }
 }

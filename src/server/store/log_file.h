@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -50,21 +51,28 @@ public:
     /// and an error after that, until `DiskKeptWork` ends the spell.
     void DiskFull(std::string_view text, const Database& data);
     /// The disk under `data` has taken a change again. That ends the spell only once the disk has
-    /// room that lasts as well, `kRoomThatLasts` more of `Database::Room` than when it filled,
-    /// such as somebody makes who deletes other files. A change alone proves nothing: now and then
-    /// the database finds room of its own, in its log's file where a failed change has written,
-    /// or where the log is cut back as it starts over, and soon fills the disk again.
+    /// room that lasts as well. A change alone proves nothing: now and then the database finds
+    /// room of its own, in its log's file where a failed change has written, or where the log is
+    /// cut back as it starts over, and under a load it fills the disk again within a second.
+    /// Room lasts if somebody has made it by deleting other files, `kRoomThatLasts` more of
+    /// `Database::DiskRoom::Total` than when the disk filled; or if the database gave it back and
+    /// has found `kRoomThatLasts` free at each change for `kTimeThatRoomLasts`, as once a load
+    /// has stopped.
     void DiskKeptWork(const Database& data);
 
     /// Enough for the database to go on for a while.
     static constexpr std::uintmax_t kRoomThatLasts = 1 << 20;
+    static constexpr std::chrono::seconds kTimeThatRoomLasts{10};
 
 private:
     std::filesystem::path file_;
     WallClock clock_;
     AlertSpell diskFull_;
-    /// The database's room as the spell of a full disk began, if it could be told.
-    std::optional<std::uintmax_t> roomWhenFull_;
+    /// The disk's `Database::DiskRoom::Total` as the spell of a full disk began, or 0 if it could
+    /// not be told.
+    std::uintmax_t roomWhenFull_ = 0;
+    /// Since when each change that the disk has taken in the spell found `kRoomThatLasts` free.
+    std::optional<Time> roomSince_;
 };
 
 }  // namespace quorvex::server
