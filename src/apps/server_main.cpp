@@ -41,10 +41,13 @@ std::pair<Settings, ListenSettings> ParseCommandLine() {
             kPortAdvice,
         "ADDRESS:PORT", "127.0.0.1:4430");
     const QString defaultFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QCommandLineOption dataFolder(
-        "data-dir",
-        "The folder for the database, the log and mail (default " + defaultFolder + ").", "DIR",
-        defaultFolder);
+    const QCommandLineOption dataFolder("data-dir",
+                                        "The folder for the database, the log and mail (default " +
+                                            defaultFolder +
+                                            "). Made private if it is missing; an existing one "
+                                            "must be yours, and closed to others' "
+                                            "writing.",
+                                        "DIR", defaultFolder);
     const QCommandLineOption developer(
         "developer", "Allow test games and registration without a security code.");
 

@@ -243,7 +243,9 @@ TEST(ServerStore, KeepsItsFilesPrivate) {
         EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write) << file;
     }
 
-    // As a kill between making a folder and closing it would have left them.
+    // The outbox as a kill between making it and closing it would have left it, in an older
+    // version: it is the server's own, and is closed. The data folder, which others may only read
+    // now, is its owner's to open, and keeps its mode.
     const auto outbox = folder / "outbox";
     std::filesystem::create_directory(outbox);
     const perms open = perms::owner_all | perms::group_read | perms::group_exec |
@@ -252,9 +254,8 @@ TEST(ServerStore, KeepsItsFilesPrivate) {
         std::filesystem::permissions(left, open);
     }
     Core again({.dataFolder = folder});
-    for (const auto& closed : {folder, outbox}) {
-        EXPECT_EQ(std::filesystem::status(closed).permissions(), perms::owner_all) << closed;
-    }
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), open);
+    EXPECT_EQ(std::filesystem::status(outbox).permissions(), perms::owner_all);
 }
 
 TEST(ServerStore, SaysThatTheDiskIsFullWhenItCannotStartOnOne) {
@@ -418,7 +419,7 @@ TEST(ServerStore, RunsOnlyNewSchemaStepsAndRefusesANewerFile) {
 TEST(ServerLog, EscapesControlCharactersAndStaysBounded) {
     const test::ScratchFolder folder;
     const auto file = folder.Path() / "server.log";
-    LogFile log(file, [] { return Time(86400s); });
+    LogFile log(Folder::Open(folder.Path()), "server.log", [] { return Time(86400s); });
     log.Write(5, "a\nb\\\x1B[2J\u009Bé");
     EXPECT_EQ(test::ReadFile(file), "1970-01-02T00:00:00Z gq a\\x0ab\\\\\\x1b[2J\\x9bé\n");
 

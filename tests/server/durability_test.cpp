@@ -424,20 +424,30 @@ TEST_F(DurableCore, MailIsWrittenOnceItsCommandIsOnTheDiskAndNeverIfItIsUndone) 
     EXPECT_THAT(mail[0].filename().string(), testing::MatchesRegex("[0-9-]+-support-1\\.eml"));
     EXPECT_THAT(test::ReadFile(mail[0]), HasSubstr("\nSubject: Support: a\n"));
 
-    // What a write that a crash cut short left is cleared at the next start, once it is old.
+    // What a write that a crash cut short left is cleared at the next start, once it is old; what
+    // the server did not name is left alone, however old.
     const auto outbox = folder.Path() / "outbox";
-    test::WriteFile(outbox / ".crashed.eml", "x");
-    test::WriteFile(outbox / ".writing.eml", "x");
-    std::filesystem::last_write_time(
-        outbox / ".crashed.eml",
-        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string crashed = ".20260102-030405-welcome-1.eml.12345";
+    const std::string writing = ".20260102-030405-welcome-2.eml.67890";
+    const std::string others[] = {".profile", ".crashed.eml", ".20260102-030405-welcome-1.eml"};
+    for (const std::string& name : {crashed, writing, others[0], others[1], others[2]}) {
+        test::WriteFile(outbox / name, "x");
+        if (name != writing) {
+            std::filesystem::last_write_time(
+                outbox / name,
+                std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        }
+    }
     while (!heldFlushes.empty()) {
         FinishFlush();
     }
     core.reset();
     Start();
-    EXPECT_FALSE(std::filesystem::exists(outbox / ".crashed.eml"));
-    EXPECT_TRUE(std::filesystem::exists(outbox / ".writing.eml"));
+    EXPECT_FALSE(std::filesystem::exists(outbox / crashed));
+    EXPECT_TRUE(std::filesystem::exists(outbox / writing));
+    for (const std::string& name : others) {
+        EXPECT_TRUE(std::filesystem::exists(outbox / name)) << name;
+    }
     EXPECT_THAT(test::MailFiles(folder.Path()), SizeIs(1)) << "and nothing is sent twice";
 }
 

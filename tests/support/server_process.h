@@ -31,6 +31,9 @@ struct ServerProcess {
     /// Whether the programs started from now on have a disk that `SlowSyncs` and
     /// `SlowModeChanges` control.
     bool slowDisk = false;
+    /// Whether the programs started from now on run as the other user of `other_user.h`, who
+    /// must be able to reach the data folder.
+    bool asOtherUser = false;
 
     QtApplication application;
     ScratchFolder folder;

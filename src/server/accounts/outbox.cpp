@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -39,19 +39,36 @@ std::string Header(const char* name, const std::string& value) {
     return name + (": " + EscapeControls(value)) + '\n';
 }
 
-std::filesystem::path OutboxFolder(const Context& context) {
-    return context.DataFolder() / "outbox";
+constexpr std::string_view kOutbox = "outbox";
+constexpr std::string_view kKeyFile = "mail.key";
+/// What a player who asked for a mail misses, until whoever runs the server mends the outbox.
+const std::string kNoMail = "no mail can be written: ";
+
+std::filesystem::path OutboxPath(const Context& context) {
+    return context.DataFolder().Path() / kOutbox;
+}
+
+/// The outbox, made if need be, or none if it is not there and not to be made. Throws a line that
+/// says why it cannot be used.
+std::optional<Folder> OpenOutbox(const Context& context, bool make) {
+    return OpenSubfolder(context.DataFolder(), kOutbox, make);
 }
 
 /// Where a file is written before it takes its own name, so that nobody reads half of it. The name
 /// is this write's own: another process may write the same file at the same moment.
-std::filesystem::path UnfinishedName(const std::filesystem::path& file) {
-    return file.parent_path() /
-           ("." + file.filename().string() + "." + std::to_string(randombytes_random()));
+std::string UnfinishedName(std::string_view name) {
+    return "." + std::string(name) + "." + std::to_string(randombytes_random());
 }
 
-bool IsUnfinished(const std::filesystem::path& file) {
-    return file.filename().string().starts_with('.');
+bool IsHidden(std::string_view name) {
+    return name.starts_with('.');
+}
+
+/// The names that `UnfinishedName` gives the mails, and no other: the clean-up removes nothing that
+/// the server did not name, whatever the outbox is.
+bool IsUnfinishedMail(const std::string& name) {
+    static const std::regex kUnfinished(R"(\.[0-9]{8}-[0-9]{6}-[a-z]+-[0-9]+\.eml\.[0-9]+)");
+    return std::regex_match(name, kUnfinished);
 }
 
 /// An unfinished file that is older than this belongs to no write of the moment: a crash cut its
@@ -60,50 +77,48 @@ constexpr std::chrono::minutes kUnfinishedLifetime{10};
 
 /// Writes the file whole under a hidden name, on the disk, then gives it its own. A file that has
 /// that name already is left as it is: for a mail, an earlier write of its record made it.
-void WriteWhole(const std::filesystem::path& file, std::string_view content) {
-    const std::filesystem::path unfinished = UnfinishedName(file);
-    std::error_code gone;
+void WriteWhole(const Folder& folder, std::string_view name, std::string_view content) {
+    const std::string unfinished = UnfinishedName(name);
     bool created = false;
     try {
-        created = CreatePrivateFile(unfinished, content);
+        created = CreatePrivateFile(folder, unfinished, content);
     } catch (...) {
         // What a full disk took of it.
-        std::filesystem::remove(unfinished, gone);
+        RemoveFile(folder, unfinished);
         throw;
     }
     if (!created) {
-        throw std::runtime_error(unfinished.string() + " is taken");
+        throw std::runtime_error((folder.Path() / unfinished).string() + " is taken");
     }
-    const int linked = link(unfinished.c_str(), file.c_str()) == 0 ? 0 : errno;
-    std::filesystem::remove(unfinished, gone);
-    if (linked != 0 && linked != EEXIST) {
-        throw std::system_error(linked, std::generic_category(), "cannot write " + file.string());
+    try {
+        LinkFile(folder, unfinished, name);
+    } catch (...) {
+        RemoveFile(folder, unfinished);
+        throw;
     }
+    RemoveFile(folder, unfinished);
 }
 
 using MailKey = Outbox::MailKey;
 static_assert(std::tuple_size_v<MailKey> == crypto_secretbox_KEYBYTES);
 
 /// Beside the database, in a file of its own, which a copy of the database alone does not take.
-std::filesystem::path KeyFile(const Context& context) {
-    return context.DataFolder() / "mail.key";
-}
-
-MailKey LoadKey(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) {
+MailKey LoadKey(const Folder& folder) {
+    MailKey key{};
+    std::optional<std::string> stored = ReadPrivateFile(folder, kKeyFile, key.size() + 1);
+    if (!stored) {
         MailKey made{};
         randombytes_buf(made.data(), made.size());
         // Another process may make one at the same moment, and then only one of them is used.
-        WriteWhole(file, std::string_view(reinterpret_cast<const char*>(made.data()), made.size()));
-        SyncFolder(file.parent_path());
+        WriteWhole(folder, kKeyFile,
+                   std::string_view(reinterpret_cast<const char*>(made.data()), made.size()));
+        SyncFolder(folder);
+        stored = ReadPrivateFile(folder, kKeyFile, key.size() + 1);
     }
-    std::ifstream stream(file, std::ios::binary);
-    const std::string stored{std::istreambuf_iterator<char>(stream), {}};
-    MailKey key{};
-    if (stored.size() != key.size()) {
-        throw std::runtime_error(file.string() + " is not a key");
+    if (!stored || stored->size() != key.size()) {
+        throw std::runtime_error((folder.Path() / kKeyFile).string() + " is not a key");
     }
-    std::ranges::copy(stored, key.begin());
+    std::ranges::copy(*stored, key.begin());
     return key;
 }
 
@@ -146,14 +161,17 @@ bool Outbox::HasRoom() {
                             .value();
     std::int64_t mails = waiting.Long(0);
     auto bytes = static_cast<std::uintmax_t>(waiting.Long(1));
-    std::error_code missing;
-    for (const auto& file : std::filesystem::directory_iterator(OutboxFolder(context_), missing)) {
-        std::error_code gone;
-        if (!IsUnfinished(file.path())) {
-            ++mails;
-            const std::uintmax_t size = file.file_size(gone);
-            bytes += gone ? 0 : size;
+    try {
+        if (const std::optional<Folder> folder = OpenOutbox(context_, false)) {
+            for (const FolderEntry& entry : ListFolder(*folder)) {
+                if (!IsHidden(entry.name)) {
+                    ++mails;
+                    bytes += entry.file ? entry.size : 0;
+                }
+            }
         }
+    } catch (const std::exception&) {
+        // Nothing can be written there: `Post` says why.
     }
     return mails < kMostMails && bytes < kMostMailBytes;
 }
@@ -164,7 +182,7 @@ bool Outbox::HasRoomFor(std::string_view refused) {
         return true;
     }
     const std::string why = "refused " + std::string(refused) + ": the outbox " +
-                            OutboxFolder(context_).string() + " is full (" +
+                            OutboxPath(context_).string() + " is full (" +
                             std::to_string(kMostMails) + " mails or " +
                             std::to_string(kMostMailBytes >> 20) + " MB); empty it to make room";
     full_.Report(context_.Log(), why);
@@ -182,8 +200,13 @@ void Outbox::Post(const Mail& mail) {
         Header("Content-Type", "text/plain; charset=utf-8") + '\n' + BodyText(mail.body);
 
     // A folder that cannot be used fails the command now, while it can still be told.
-    const std::filesystem::path folder = OutboxFolder(context_);
-    CreatePrivateFolder(folder);
+    std::optional<Folder> folder;
+    try {
+        folder = OpenOutbox(context_, true);
+    } catch (const std::exception& error) {
+        unwritable_.Report(context_.Log(), kNoMail + error.what());
+        throw;
+    }
     // A name that no other mail has, sent or waiting. Another process that is choosing one waits
     // for this work's transaction, and sees its record.
     Database& data = context_.Data();
@@ -191,7 +214,7 @@ void Outbox::Post(const Mail& mail) {
     std::string name;
     for (int number = 1;; ++number) {
         name = stem + std::to_string(number) + ".eml";
-        if (!std::filesystem::exists(folder / name) &&
+        if (!HasEntry(*folder, name) &&
             data.Number("SELECT COUNT(*) FROM mails WHERE name = ?", {name}) == 0) {
             break;
         }
@@ -206,34 +229,53 @@ void Outbox::Post(const Mail& mail) {
 
 const Outbox::MailKey& Outbox::Key() {
     if (!key_) {
-        key_ = LoadKey(KeyFile(context_));
+        key_ = LoadKey(context_.DataFolder());
     }
     return *key_;
 }
 
 void Outbox::SendRecorded() {
-    // An older server, killed between making it and closing it, may have left it open.
-    ClosePrivateFolder(OutboxFolder(context_));
-    const auto staleSince = std::filesystem::file_time_type::clock::now() - kUnfinishedLifetime;
-    std::error_code missing;
-    for (const auto& file : std::filesystem::directory_iterator(OutboxFolder(context_), missing)) {
-        std::error_code gone;
-        if (IsUnfinished(file.path()) && file.last_write_time(gone) < staleSince && !gone) {
-            std::filesystem::remove(file.path(), gone);
-        }
-    }
     // The server that recorded them stopped before it could write them, or failed to. What it
     // committed is on the disk by now, since the start has flushed.
     for (const Row& record : context_.Data().All("SELECT id FROM mails")) {
         due_.insert(record.Long(0));
     }
+    std::optional<Folder> folder;
+    try {
+        // An older server, killed between making it and closing it, may have left it open: it is
+        // closed now.
+        folder = OpenOutbox(context_, false);
+    } catch (const std::exception& error) {
+        // Said at the start, rather than only once a player has asked for a mail. The records
+        // wait for the next mail, or the next start.
+        context_.Log().Alert(kNoMail + error.what());
+        return;
+    }
+    if (folder) {
+        RemoveStaleUnfinished(*folder);
+    }
     SendDue();
+}
+
+void Outbox::RemoveStaleUnfinished(const Folder& folder) {
+    const auto staleSince = std::chrono::system_clock::now() - kUnfinishedLifetime;
+    try {
+        for (const FolderEntry& entry : ListFolder(folder)) {
+            if (entry.file && entry.owner == geteuid() && IsUnfinishedMail(entry.name) &&
+                entry.changed < staleSince) {
+                RemoveFile(folder, entry.name);
+            }
+        }
+    } catch (const std::exception& error) {
+        context_.Log().Error(std::string("cannot clear unfinished mail away: ") + error.what());
+    }
 }
 
 void Outbox::SendDue() {
     Database& data = context_.Data();
-    const std::filesystem::path folder = OutboxFolder(context_);
+    std::optional<Folder> folder;
     std::vector<std::int64_t> written;
+    bool failed = false;
     for (const std::int64_t record : due_) {
         std::string name = "of record " + std::to_string(record);
         try {
@@ -241,20 +283,26 @@ void Outbox::SendDue() {
             if (const auto mail =
                     data.First("SELECT name, sealed FROM mails WHERE id = ?", {record})) {
                 name = mail->Text(0);
-                CreatePrivateFolder(folder);
-                WriteWhole(folder / name, Unseal(mail->Blob(1), Key()));
+                if (!folder) {
+                    folder = OpenOutbox(context_, true);
+                }
+                WriteWhole(*folder, name, Unseal(mail->Blob(1), Key()));
             }
             written.push_back(record);
         } catch (const std::exception& error) {
             // It stays recorded, and is written with the next mail or at the next start.
-            context_.Log().Error("cannot send the mail " + name + ": " + error.what());
+            failed = true;
+            unwritable_.Report(context_.Log(),
+                               "cannot send the mail " + name + ": " + error.what());
         }
     }
     if (written.empty()) {
         return;
     }
     try {
-        SyncFolder(folder);
+        if (folder) {
+            SyncFolder(*folder);
+        }
         data.Transact([&] {
             for (const std::int64_t record : written) {
                 data.Run("DELETE FROM mails WHERE id = ?", {record});
@@ -268,6 +316,9 @@ void Outbox::SendDue() {
     }
     for (const std::int64_t record : written) {
         due_.erase(record);
+    }
+    if (!failed) {
+        unwritable_.End();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "server/store/log_file.h"
+#include "server/store/private_files.h"
 
 namespace quorvex::server {
 
@@ -45,9 +46,12 @@ public:
 
     /// Only inside a command's work. Throws if the outbox is full (ask `HasRoomFor` first) or its
     /// folder cannot be used: then the command fails, rather than promise a mail that cannot come.
+    /// The first mail of a spell of them that cannot be written is said on the standard error too.
     void Post(const Mail& mail);
 
-    /// At start, before the first command: writes every mail that is still recorded.
+    /// At start, before the first command: writes every mail that is still recorded, and clears
+    /// away what writes that a crash cut short left. An outbox that cannot be used is said on the
+    /// standard error instead, and the mails wait for it to be mended.
     void SendRecorded();
 
     /// Seals the records, so that the database never holds what a mail says: a temporary password,
@@ -60,6 +64,8 @@ private:
     const MailKey& Key();
     /// Writes the mails whose changes are known to be on the disk, and forgets their records.
     void SendDue();
+    /// Removes what a write cut short left, of the names that this server gives its mails.
+    void RemoveStaleUnfinished(const Folder& folder);
 
     Context& context_;
     std::optional<MailKey> key_;
@@ -67,6 +73,8 @@ private:
     std::set<std::int64_t> due_;
     /// While the outbox is full when asked.
     AlertSpell full_;
+    /// While mails cannot be written, as when the outbox cannot be used.
+    AlertSpell unwritable_;
 };
 
 }  // namespace quorvex::server

@@ -5,10 +5,11 @@
 
 namespace quorvex::server {
 
-Context::Context(Settings settings)
+Context::Context(Settings settings, Folder dataFolder)
     : settings_(std::move(settings)),
-      database_(DatabaseFile(settings_.dataFolder)),
-      log_(settings_.dataFolder / "server.log", settings_.clock) {}
+      dataFolder_(std::move(dataFolder)),
+      database_(DatabaseFile(dataFolder_.Path())),
+      log_(dataFolder_, "server.log", settings_.clock) {}
 
 void Context::Add(int commandId, Access access, Handler handler) {
     if (!commands_.try_emplace(commandId, Command{access, std::move(handler)}).second) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -17,7 +19,8 @@ namespace quorvex::server {
 /// clock and its chance. All of it belongs to the server's thread.
 class Context {
 public:
-    explicit Context(Settings settings);
+    /// `dataFolder` is the settings' folder, opened and checked.
+    Context(Settings settings, Folder dataFolder);
 
     Database& Data() { return database_; }
     LogFile& Log() { return log_; }
@@ -26,7 +29,8 @@ public:
     /// Null if nothing watches for them.
     PauseSource* Pauses() const { return settings_.pauses.get(); }
     bool Developer() const { return settings_.developer; }
-    const std::filesystem::path& DataFolder() const { return settings_.dataFolder; }
+    /// Where the files of the server's own are reached.
+    const Folder& DataFolder() const { return dataFolder_; }
 
     /// This server's one `Part`, made as `Part(context)` the first time. Ask for a store while the
     /// features are being added, so that its tables are there before the first command.
@@ -54,6 +58,7 @@ public:
 
 private:
     Settings settings_;
+    Folder dataFolder_;
     Database database_;
     LogFile log_;
     std::map<std::type_index, std::shared_ptr<void>> parts_;
@@ -63,5 +68,11 @@ private:
 
 /// The database's file in a data folder.
 std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder);
+/// What the server names its files in a data folder, SQLite's beside the database's included, and
+/// its folders there: the start refuses a link among the files.
+inline constexpr std::array<std::string_view, 7> kOwnFiles = {
+    "server.db",  "server.db-wal", "server.db-shm", "server.db-journal",
+    "server.log", "server.log.1",  "mail.key"};
+inline constexpr std::array<std::string_view, 1> kOwnFolders = {"outbox"};
 
 }  // namespace quorvex::server

@@ -26,9 +26,10 @@ std::unique_ptr<Context> Open(const Settings& settings) {
     if (sodium_init() < 0) {
         throw std::runtime_error("cannot start the cryptography library");
     }
-    CreatePrivateFolder(settings.dataFolder);
+    // Refused with its own line, before anything is made in it.
+    Folder folder = OpenDataFolder(settings.dataFolder, kOwnFiles, kOwnFolders);
     try {
-        auto context = std::make_unique<Context>(settings);
+        auto context = std::make_unique<Context>(settings, std::move(folder));
         context->Data().Transact([&context] {
             context->Use<KeyStore>();
             context->Use<PlayerStore>();

@@ -70,7 +70,7 @@ int SyncData(int descriptor) {
 std::atomic<Database::FileSync> fileSync = &SyncData;
 
 int OpenForSync(const std::filesystem::path& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (descriptor < 0) {
         throw std::system_error(errno, std::generic_category(), "cannot open " + path.string());
     }
@@ -122,7 +122,8 @@ void UseWriteAheadLog(SQLite::Database& database) {
 /// descriptor, how far the log has grown and been flushed, and the copier that empties it.
 struct Database::SqliteFile {
     explicit SqliteFile(const std::filesystem::path& file)
-        : database(file.string(), SQLite::OPEN_READWRITE, static_cast<int>(kBusyLimit.count())),
+        : database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOFOLLOW,
+                   static_cast<int>(kBusyLimit.count())),
           logFile(file.string() + "-wal"),
           copier(std::make_shared<LogCopier>(file)) {}
 

@@ -18,8 +18,9 @@ constexpr std::chrono::milliseconds kEmptyingPatience{100};
 }  // namespace
 
 LogCopier::LogCopier(const std::filesystem::path& file) : logFile_(file.string() + "-wal") {
-    const int opened = sqlite3_open_v2(file.c_str(), &connection_,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int opened = sqlite3_open_v2(
+        file.c_str(), &connection_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (opened != SQLITE_OK) {
         sqlite3_close_v2(connection_);
         throw std::runtime_error(std::string("cannot open the database twice: ") +

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cerrno>
+#include <fcntl.h>
 #include <iostream>
+#include <sys/stat.h>
 #include <system_error>
 #include <utility>
 
@@ -46,8 +48,8 @@ std::string EscapeControls(std::string_view text) {
     return escaped;
 }
 
-LogFile::LogFile(std::filesystem::path file, WallClock clock)
-    : file_(std::move(file)), clock_(std::move(clock)) {}
+LogFile::LogFile(Folder folder, std::string name, WallClock clock)
+    : folder_(std::move(folder)), name_(std::move(name)), clock_(std::move(clock)) {}
 
 bool LogFile::Write(int kind, std::string_view text) {
     if (kind < 0 || std::cmp_greater_equal(kind, kKindNames.size())) {
@@ -55,13 +57,13 @@ bool LogFile::Write(int kind, std::string_view text) {
     }
     const std::string line = FormatTime(clock_(), "%FT%TZ ") + std::string(kKindNames[kind]) + ' ' +
                              EscapeControls(text.substr(0, kLongestText)) + '\n';
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file_, error);
-    if (!error && size + line.size() > kSizeLimit) {
-        std::filesystem::rename(file_, file_.string() + ".1", error);
+    struct stat status {};
+    if (fstatat(folder_.Descriptor(), name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        static_cast<std::uintmax_t>(status.st_size) + line.size() > kSizeLimit) {
+        RenameFile(folder_, name_, name_ + ".1");
     }
     try {
-        AppendToPrivateFile(file_, line);
+        AppendToPrivateFile(folder_, name_, line);
     } catch (const std::system_error&) {
         // There is nowhere left to report it.
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/store/private_files.h"
 #include "server/support/wall_clock.h"
 
 namespace quorvex::server {
@@ -36,7 +37,8 @@ public:
     /// At this size the file is set aside as `<name>.1`, in place of the one before.
     static constexpr std::uintmax_t kSizeLimit = 1 << 20;
 
-    LogFile(std::filesystem::path file, WallClock clock);
+    /// The file `name` in `folder`, never written through a link.
+    LogFile(Folder folder, std::string name, WallClock clock);
 
     /// `kind` is one of `TID::DRONE_LOG_...`; false for any other. A line that the disk does not
     /// take is lost.
@@ -65,7 +67,8 @@ public:
     static constexpr std::chrono::seconds kTimeThatRoomLasts{10};
 
 private:
-    std::filesystem::path file_;
+    Folder folder_;
+    std::string name_;
     WallClock clock_;
     AlertSpell diskFull_;
     /// The disk's `Database::DiskRoom::Total` as the spell of a full disk began, or 0 if it could

@@ -18,6 +18,7 @@ namespace {
 
 using Sync = int (*)(int descriptor);
 using ChangeMode = int (*)(const char* path, mode_t mode);
+using ChangeModeOf = int (*)(int descriptor, mode_t mode);
 using ChangeModeAt = int (*)(int folder, const char* path, mode_t mode, int flags);
 
 void WaitBeforeModeChange() {
@@ -50,6 +51,12 @@ extern "C" int chmod(const char* path, mode_t mode) {
     static const auto real = reinterpret_cast<ChangeMode>(dlsym(RTLD_NEXT, "chmod"));
     WaitBeforeModeChange();
     return real(path, mode);
+}
+
+extern "C" int fchmod(int descriptor, mode_t mode) {
+    static const auto real = reinterpret_cast<ChangeModeOf>(dlsym(RTLD_NEXT, "fchmod"));
+    WaitBeforeModeChange();
+    return real(descriptor, mode);
 }
 
 extern "C" int fchmodat(int folder, const char* path, mode_t mode, int flags) {
