@@ -498,7 +498,7 @@ std::optional<Database::DiskRoom> Database::Room() const {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         // What a file takes on the disk, which for one with holes is less than its length.
         struct stat taken {};
-        if (stat((file.string() + suffix).c_str(), &taken) == 0) {
+        if (lstat((file.string() + suffix).c_str(), &taken) == 0) {
             room.taken += static_cast<std::uintmax_t>(taken.st_blocks) * 512;
         }
     }
