@@ -76,7 +76,7 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
         const std::string text =
             "command " + std::to_string(job->request.commandId) + ": " + error.what();
         if (Database::IsDiskFull(error)) {
-            context_.Log().DiskFull(text);
+            context_.Log().DiskFull(text, context_.Data());
         } else {
             context_.Log().Error(text);
         }
