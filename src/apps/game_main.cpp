@@ -107,7 +107,8 @@ int Play(const GameOptions& options, char* programPath) {
     } else {
         window.show();
     }
-    // Only now does the game wait for its own server, which a new data folder keeps longest.
+    // Only now does the game wait for its own server, which a new data folder keeps longest: off
+    // its thread, so that the window answers even while a lock or a slow disk holds the start up.
     if (options.server) {
         cServer::SetLookup(options.server->host.toStdString(), options.server->port);
     } else {

@@ -137,9 +137,9 @@ OwnServer::Outcome OwnServer::Attempt(const std::function<std::uint16_t()>& star
 }
 
 void OwnServer::AwaitStart() {
-    Started(Attempt([this] { return server_.Port(); }));
-    // The game's first connection follows at once: this start stands for it.
-    startDue_ = false;
+    // Until the server listens, the game's connections wait for it; the address is made good then.
+    cServer::SetLookup(kLoopback, 0);
+    Begin([this] { return server_.Port(); });
 }
 
 std::unique_ptr<platform::Socket> OwnServer::Connect(const std::string& host,
@@ -156,6 +156,8 @@ std::unique_ptr<platform::Socket> OwnServer::Connect(const std::string& host,
         return network_.Connect(host, port_, std::move(events));
     case State::Starting:
         if (!outlasted_) {
+            // This start stands for the connection; one after its failure starts the server again.
+            startDue_ = startDue_ || static_cast<bool>(events.received);
             return std::make_unique<WaitingSocket>(std::move(events), waiting_);
         }
         break;
@@ -166,11 +168,22 @@ std::unique_ptr<platform::Socket> OwnServer::Connect(const std::string& host,
 }
 
 void OwnServer::Restart() {
+    Begin([this] {
+        server_.Stop();
+        server_.Start();
+        return server_.Port();
+    });
+}
+
+void OwnServer::Begin(std::function<std::uint16_t()> start) {
     state_ = State::Starting;
+    // A connection that follows a failure of this start before any has waited for it is the one
+    // that the start stood for, and starts nothing.
+    startDue_ = false;
     outlasted_ = false;
-    const unsigned start = ++starts_;
-    QTimer::singleShot(kStartPatience, &receiver_, [this, start] {
-        if (start == starts_ && state_ == State::Starting) {
+    const unsigned attempt = ++starts_;
+    QTimer::singleShot(kStartPatience, &receiver_, [this, attempt] {
+        if (attempt == starts_ && state_ == State::Starting) {
             outlasted_ = true;
             std::cerr << cBuild::ProgramName() << ": the server has not started within "
                       << kStartPatience.count() / 1000 << " seconds, and goes on starting"
@@ -179,12 +192,8 @@ void OwnServer::Restart() {
         }
     });
     // The one before has ended, since this one follows its end.
-    starter_ = std::jthread([this] {
-        Outcome outcome = Attempt([this] {
-            server_.Stop();
-            server_.Start();
-            return server_.Port();
-        });
+    starter_ = std::jthread([this, start = std::move(start)] {
+        Outcome outcome = Attempt(start);
         QMetaObject::invokeMethod(
             &receiver_,
             [this, outcome = std::move(outcome)] {

@@ -32,7 +32,8 @@ public:
     OwnServer(const OwnServer&) = delete;
     OwnServer& operator=(const OwnServer&) = delete;
 
-    /// Waits until the server listens, or has failed to start, and points the game at it.
+    /// Waits, off the game's thread, until the server listens or has failed to start, and then
+    /// points the game at it. Meanwhile the game's connections wait for it, for a while.
     void AwaitStart();
 
     std::unique_ptr<platform::Socket> Connect(const std::string& host, std::uint16_t port,
@@ -54,6 +55,8 @@ private:
     static Outcome Attempt(const std::function<std::uint16_t()>& start);
     /// Stops the server and starts it again, on a thread of its own.
     void Restart();
+    /// Waits for a start on a thread of its own, and takes its end in on the game's thread.
+    void Begin(std::function<std::uint16_t()> start);
     /// Takes in the end of a start. A failure is said in one line on the standard error, for
     /// whoever started the game.
     void Started(const Outcome& outcome);

@@ -643,5 +643,39 @@ TEST(GameProgram, TryAgainComesBackToTheAlertWhileAStartIsHeldUpAndGoesHomeOnceI
     EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
 }
 
+TEST(GameProgram, OpensOnTheAlertWhileItsFirstStartIsHeldUpAndGoesHomeOnceItHasEnded) {
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
+    const ScratchFolder folder;
+    { const server::ServerThread server({.dataFolder = folder.Path()}); }
+    // An outbox left open to others, which the start closes again: there it is held up.
+    const std::filesystem::path outbox = folder.Path() / "outbox";
+    std::filesystem::create_directory(outbox);
+    std::filesystem::permissions(
+        outbox, std::filesystem::perms::owner_all | std::filesystem::perms::group_read);
+    const ScratchFolder controls;
+    const std::filesystem::path modeChanges = controls.Path() / "mode-changes";
+    constexpr int kHeldUp = 12'000;
+    WriteFile(modeChanges, std::to_string(kHeldUp));
+
+    const VirtualDisplay display;
+    const QDeadlineTimer startEnds(kHeldUp);
+    Process game(
+        "env",
+        {"LD_PRELOAD=" QUORVEX_SLOW_DISK,
+         QString::fromStdString("QUORVEX_SLOW_MODE_CHANGES=" + modeChanges.string()),
+         "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0",
+         QUORVEX_GAME_PROGRAM, "--data-dir", folder.Path().c_str()},
+        display.Name());
+    EXPECT_TRUE(model.ShowsAlert(display, game));
+    EXPECT_FALSE(startEnds.hasExpired()) << "the window showed nothing until the start had ended";
+    EXPECT_EQ(LineOnStandardError(game, "has not started"),
+              "quorvex: the server has not started within 5 seconds, and goes on starting\n");
+
+    std::filesystem::remove(modeChanges);
+    QThread::msleep(startEnds.remainingTime() + 1000);
+    model.TapTryAgain(display);
+    EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
+}
+
 }  // namespace
 }  // namespace quorvex::test
