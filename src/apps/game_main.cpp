@@ -63,12 +63,23 @@ struct Device {
     platform::QtTextMetrics textMetrics;
 };
 
-int Play(const GameOptions& options, char* programPath) {
-    if (!platform::QtFiles::MakePrivateFolder(options.StorageFolder())) {
-        throw std::runtime_error("cannot use the folder '" + options.dataFolder.toStdString() +
-                                 "'");
+/// One line for whoever started the game. The window opens all the same, and its alert says that
+/// something is wrong: the own server's, which cannot start without its folder, or the fault of the
+/// first record that cannot be written. Try Again clears either once the folder has been put right.
+void SayWhyTheStorageCannotBeUsed(const GameOptions& options) {
+    const std::optional<std::string> problem =
+        platform::QtFiles::MakePrivateFolder(options.StorageFolder());
+    // Where the fault lies in the data folder itself, the own server says so of its own folder.
+    if (!problem || (!options.server && platform::QtFiles::MakePrivateFolder(options.dataFolder))) {
+        return;
     }
+    std::cerr << cBuild::ProgramName() << ": cannot use the folder '"
+              << options.StorageFolder().toStdString() << "': " << *problem << std::endl;
+}
+
+int Play(const GameOptions& options, char* programPath) {
     RequireDisplay();
+    SayWhyTheStorageCannotBeUsed(options);
     int argumentCount = 1;
     char* arguments[] = {programPath, nullptr};
     const QApplication application(argumentCount, arguments);
@@ -97,7 +108,8 @@ int Play(const GameOptions& options, char* programPath) {
     } else {
         window.show();
     }
-    // Only now does the game wait for its own server, which a new data folder keeps longest.
+    // Only now does the game wait for its own server, which a new data folder keeps longest: off
+    // its thread, so that the window answers even while a lock or a slow disk holds the start up.
     if (options.server) {
         cServer::SetLookup(options.server->host.toStdString(), options.server->port);
     } else {

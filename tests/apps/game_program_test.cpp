@@ -7,12 +7,16 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QTcpServer>
+#include <QThread>
+#include <SQLiteCpp/Database.h>
 #include <gmock/gmock.h>
 
 #include "apps/port_advice.h"
@@ -28,6 +32,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 constexpr std::chrono::seconds kPatience(60);
 
@@ -219,7 +224,6 @@ TEST(GameProgram, BothHelpTextsAndTheReadmeSayWhichPortToGive) {
 TEST(GameProgram, RefusesWhatItCannotUseInOneLine) {
     const QtApplication application;
     const ScratchFolder folder;
-    WriteFile(folder.Path() / "file", "");
     const std::pair<QStringList, const char*> cases[] = {
         {{"--loud"}, "loud"},
         {{"extra"}, "extra"},
@@ -227,7 +231,6 @@ TEST(GameProgram, RefusesWhatItCannotUseInOneLine) {
         {{"--size", "wide"}, "--size"},
         {{"--server", "host:70000"}, "--server"},
         {{"--server", "../host"}, "--server"},
-        {{"--data-dir", (folder.Path() / "file").c_str()}, "cannot use the folder"},
         {{}, "no display"},
     };
     for (const auto& [options, reason] : cases) {
@@ -239,16 +242,47 @@ TEST(GameProgram, RefusesWhatItCannotUseInOneLine) {
     }
 }
 
-/// What the game shows offscreen while its server answers every request as one that has not
-/// started, until `started` is set.
-JourneyOptions NotStartedUntil(const bool& started) {
-    return {.script = [&started](int) -> std::optional<Bytes> {
-        if (started) {
-            return std::nullopt;
-        }
-        return WriteReplyEnvelope({.status = G::BC_RESPONSE_BAD_SNS});
-    }};
-}
+/// What the same game shows offscreen: the alert while its server answers every request with that
+/// status, and Home after Try Again, once it answers.
+class AlertThenHome {
+public:
+    explicit AlertThenHome(int status)
+        : model_({.script = [this, status](int) -> std::optional<Bytes> {
+              if (answers_) {
+                  return std::nullopt;
+              }
+              return WriteReplyEnvelope({.status = status});
+          }}),
+          alert_(model_.Pixels()),
+          tryAgain_(model_.FindAll("Try Again").at(0)->StageArea().Centre()) {
+        texts_ = model_.Texts();
+        answers_ = true;
+        model_.Tap("Try Again");
+        model_.Advance(1000);
+        home_ = model_.Pixels();
+        homeRows_ = {model_.FindAll("Welcome!").at(0), model_.FindAll("Start").at(0)};
+    }
+
+    const std::vector<std::string>& AlertTexts() const { return texts_; }
+    std::uint16_t ServerPort() const { return model_.ServerPort(); }
+
+    bool ShowsAlert(const VirtualDisplay& display, QProcess& game) const {
+        return ComesToShow(display, alert_, game);
+    }
+    bool ShowsHome(const VirtualDisplay& display, QProcess& game) const {
+        return ComesToShow(display, home_, game, homeRows_);
+    }
+    void TapTryAgain(const VirtualDisplay& display) const { display.Click(tryAgain_); }
+
+private:
+    bool answers_ = false;
+    Journey model_;
+    QImage alert_;
+    ui::Point tryAgain_;
+    std::vector<std::string> texts_;
+    QImage home_;
+    std::array<const ui::Component*, 2> homeRows_{};
+};
 
 /// The files in the folder and below it, each with what it holds.
 std::map<std::filesystem::path, std::string> Contents(const std::filesystem::path& folder) {
@@ -268,12 +302,9 @@ std::string UnusableDatabaseLine(const std::filesystem::path& folder, const std:
 }
 
 TEST(GameProgram, OpensOnTheAlertOverADamagedDatabaseAndLeavesItAsItWas) {
-    const bool started = false;
-    Journey model(NotStartedUntil(started));
-    ASSERT_THAT(model.Texts(),
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
+    ASSERT_THAT(model.AlertTexts(),
                 ElementsAre("Server not Started!", "Cannot connect to Server!", "Try Again"));
-    const QImage alert = model.Pixels();
-    const ui::Point tryAgain = model.FindAll("Try Again").at(0)->StageArea().Centre();
 
     const ScratchFolder made;
     { const server::ServerThread server({.dataFolder = made.Path()}); }
@@ -295,13 +326,13 @@ TEST(GameProgram, OpensOnTheAlertOverADamagedDatabaseAndLeavesItAsItWas) {
         Process game(QUORVEX_GAME_PROGRAM, {"--data-dir", folder.Path().c_str()}, display.Name());
         EXPECT_EQ(LineOnStandardError(game, "cannot use"),
                   UnusableDatabaseLine(folder.Path(), reason));
-        EXPECT_TRUE(ComesToShow(display, alert, game)) << reason;
+        EXPECT_TRUE(model.ShowsAlert(display, game)) << reason;
 
         // Try Again starts the server again, which meets the same damage and leaves it be.
-        display.Click(tryAgain);
+        model.TapTryAgain(display);
         EXPECT_EQ(LineOnStandardError(game, "cannot use"),
                   UnusableDatabaseLine(folder.Path(), reason));
-        EXPECT_TRUE(ComesToShow(display, alert, game)) << reason;
+        EXPECT_TRUE(model.ShowsAlert(display, game)) << reason;
         EXPECT_EQ(Contents(folder.Path()), before) << reason;
     }
 }
@@ -310,32 +341,340 @@ TEST(GameProgram, OpensOnTheAlertOnAFullDiskAndReachesHomeByTryAgainOnceThereIsR
     // Before Qt's application object, which the journey makes.
     SmallDisk disk(2048);
     disk.Fill();
-    bool started = false;
-    Journey model(NotStartedUntil(started));
-    const QImage alert = model.Pixels();
-    const ui::Point tryAgain = model.FindAll("Try Again").at(0)->StageArea().Centre();
-    started = true;
-    model.Tap("Try Again");
-    model.Advance(1000);
-    ASSERT_TRUE(model.Shows("Welcome!")) << model;
-    const QImage home = model.Pixels();
-    const std::array<const ui::Component*, 2> homeRows{model.FindAll("Welcome!").at(0),
-                                                       model.FindAll("Start").at(0)};
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
 
     const VirtualDisplay display;
     Process game(QUORVEX_GAME_PROGRAM, {"--data-dir", disk.Path().c_str()}, display.Name());
     EXPECT_EQ(LineOnStandardError(game, "cannot use"),
               UnusableDatabaseLine(disk.Path(), "database or disk is full"));
-    ASSERT_TRUE(ComesToShow(display, alert, game));
-    display.Click(tryAgain);
+    ASSERT_TRUE(model.ShowsAlert(display, game));
+    model.TapTryAgain(display);
     EXPECT_EQ(LineOnStandardError(game, "cannot use"),
               UnusableDatabaseLine(disk.Path(), "database or disk is full"));
-    ASSERT_TRUE(ComesToShow(display, alert, game));
+    ASSERT_TRUE(model.ShowsAlert(display, game));
 
     disk.MakeRoom();
-    display.Click(tryAgain);
-    EXPECT_TRUE(ComesToShow(display, home, game, homeRows))
-        << game.readAllStandardError().toStdString();
+    model.TapTryAgain(display);
+    EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
+}
+
+/// Where the test runs as root, to whom every folder is open, the game runs as a user of its own,
+/// to whom a folder of another user is closed as on anybody's computer.
+constexpr uid_t kPlayer = 65533;
+constexpr uid_t kAnotherUser = 65534;
+
+bool AsRoot() {
+    return geteuid() == 0;
+}
+
+/// Gives the folder to the player, where the test runs as root.
+void GiveToPlayer(const std::filesystem::path& folder) {
+    if (AsRoot()) {
+        ASSERT_EQ(chown(folder.c_str(), kPlayer, kPlayer), 0) << folder;
+    }
+}
+
+/// The game, run as the player, with a home and a runtime folder of its own in the scratch folder,
+/// so that it leaves nothing behind.
+std::unique_ptr<Process> PlayersGame(const ScratchFolder& scratch, const QStringList& options,
+                                     const VirtualDisplay& display) {
+    if (!AsRoot()) {
+        return std::make_unique<Process>(QUORVEX_GAME_PROGRAM, options, display.Name());
+    }
+    using std::filesystem::perms;
+    std::filesystem::permissions(scratch.Path(), perms::group_exec | perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    const std::filesystem::path home = scratch.Path() / "home";
+    const std::filesystem::path runtime = home / "runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, perms::owner_all);
+    GiveToPlayer(home);
+    GiveToPlayer(runtime);
+    const QString player = QString::number(kPlayer);
+    return std::make_unique<Process>(
+        "setpriv",
+        QStringList{"--reuid=" + player, "--regid=" + player, "--clear-groups", "env",
+                    QString::fromStdString("HOME=" + home.string()),
+                    QString::fromStdString("XDG_RUNTIME_DIR=" + runtime.string()),
+                    QUORVEX_GAME_PROGRAM} +
+            options,
+        display.Name());
+}
+
+/// A data folder that the game cannot use, how it comes to be, and how it is put right.
+struct UnusableFolder {
+    std::string what;
+    /// Makes it at that path.
+    std::function<void(const std::filesystem::path&)> make;
+    /// Part of what the own server says of it, and the system's reason when the game itself meets
+    /// it.
+    std::string serverSays{};
+    std::string gameReason{};
+    /// Nothing for a name that no folder can have.
+    std::function<void(const std::filesystem::path&)> mend{};
+    /// Only a test that runs as root can give a folder to another user.
+    bool needsRoot = false;
+};
+
+/// A folder of the player's own.
+void MakePlayersFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directory(folder);
+    GiveToPlayer(folder);
+}
+
+std::vector<UnusableFolder> UnusableFolders() {
+    using std::filesystem::perms;
+    return {
+        {.what = "another user's folder",
+         .make =
+             [](const std::filesystem::path& folder) {
+                 std::filesystem::create_directory(folder);
+                 ASSERT_EQ(chown(folder.c_str(), kAnotherUser, kAnotherUser), 0);
+                 std::filesystem::permissions(folder, perms::owner_all | perms::group_read |
+                                                          perms::group_exec | perms::others_read |
+                                                          perms::others_exec);
+             },
+         .serverSays = "belongs to",
+         .gameReason = "Permission denied",
+         .mend = GiveToPlayer,
+         .needsRoot = true},
+        {.what = "a read-only folder",
+         .make =
+             [](const std::filesystem::path& folder) {
+                 MakePlayersFolder(folder);
+                 std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec);
+             },
+         .serverSays = "Permission denied",
+         .gameReason = "Permission denied",
+         .mend =
+             [](const std::filesystem::path& folder) {
+                 std::filesystem::permissions(folder, perms::owner_all);
+             }},
+        {.what = "a file",
+         .make = [](const std::filesystem::path& file) { WriteFile(file, "not a folder"); },
+         .serverSays = "is a file",
+         .gameReason = "Not a directory",
+         .mend =
+             [](const std::filesystem::path& file) {
+                 std::filesystem::remove(file);
+                 MakePlayersFolder(file);
+             }},
+        {.what = "a name too long",
+         .make = [](const std::filesystem::path&) {},
+         .serverSays = "File name too long",
+         .gameReason = "File name too long"},
+    };
+}
+
+/// Where it is made: a name too long for the system is so long.
+std::filesystem::path PlaceOf(const UnusableFolder& folder, const ScratchFolder& scratch) {
+    if (folder.mend) {
+        return scratch.Path() / "data";
+    }
+    return scratch.Path() / std::string(300, 'd');
+}
+
+TEST(GameProgram, OpensOnTheAlertOverADataFolderThatItsServerCannotUseAndGoesOnOnceItIsMended) {
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
+
+    const VirtualDisplay display;
+    for (const UnusableFolder& unusable : UnusableFolders()) {
+        if (unusable.needsRoot && !AsRoot()) {
+            continue;
+        }
+        const ScratchFolder scratch;
+        const std::filesystem::path data = PlaceOf(unusable, scratch);
+        unusable.make(data);
+        const auto game = PlayersGame(scratch, {"--data-dir", data.c_str()}, display);
+        // The server's own line, and no other of the game's.
+        EXPECT_THAT(
+            LineOnStandardError(*game, "quorvex: "),
+            testing::AllOf(testing::StartsWith("quorvex: cannot "), HasSubstr(data.string()),
+                           HasSubstr(unusable.serverSays), testing::EndsWith("\n")))
+            << unusable.what;
+        EXPECT_THAT(game->readAllStandardError().toStdString(), Not(HasSubstr("quorvex: ")))
+            << unusable.what;
+        EXPECT_TRUE(model.ShowsAlert(display, *game)) << unusable.what;
+        if (unusable.mend) {
+            unusable.mend(data);
+            model.TapTryAgain(display);
+            EXPECT_TRUE(model.ShowsHome(display, *game))
+                << unusable.what << game->readAllStandardError().toStdString();
+        }
+    }
+}
+
+TEST(GameProgram, OpensOnTheAlertOverAStorageFolderThatItCannotMakeAndGoesOnOnceItIsMended) {
+    const AlertThenHome model(G::BC_RESPONSE_ERROR);
+    ASSERT_EQ(model.AlertTexts().at(0), "Application Error!");
+    const std::string server = "127.0.0.1:" + std::to_string(model.ServerPort());
+
+    const VirtualDisplay display;
+    for (const UnusableFolder& unusable : UnusableFolders()) {
+        if (unusable.needsRoot && !AsRoot()) {
+            continue;
+        }
+        const ScratchFolder scratch;
+        const std::filesystem::path data = PlaceOf(unusable, scratch);
+        unusable.make(data);
+        const auto game =
+            PlayersGame(scratch, {"--server", server.c_str(), "--data-dir", data.c_str()}, display);
+        EXPECT_EQ(LineOnStandardError(*game, "cannot use"),
+                  "quorvex: cannot use the folder '" + data.string() + "/storage-127.0.0.1-" +
+                      std::to_string(model.ServerPort()) + "': " + unusable.gameReason + "\n")
+            << unusable.what;
+        EXPECT_TRUE(model.ShowsAlert(display, *game)) << unusable.what;
+        if (unusable.mend) {
+            unusable.mend(data);
+            model.TapTryAgain(display);
+            EXPECT_TRUE(model.ShowsHome(display, *game))
+                << unusable.what << game->readAllStandardError().toStdString();
+        }
+    }
+}
+
+/// Whether the program has the file open.
+bool HasOpen(const QProcess& program, const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path descriptors =
+        "/proc/" + std::to_string(program.processId()) + "/fd";
+    for (const auto& descriptor : std::filesystem::directory_iterator(descriptors, error)) {
+        if (std::filesystem::read_symlink(descriptor.path(), error) == file) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Sets the size of the game's window, as a person would by its frame.
+void Resize(const VirtualDisplay& display, QSize size) {
+    Process xdotool("xdotool",
+                    {"search", "--name", "^Quorvex$", "windowsize", "%@",
+                     QString::number(size.width()), QString::number(size.height())},
+                    display.Name());
+    EXPECT_EQ(xdotool.ExitCode(), 0);
+}
+
+TEST(GameProgram, AnswersWhileTryAgainWaitsForADatabaseThatAnotherProgramHolds) {
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
+    const ScratchFolder folder;
+    { const server::ServerThread server({.dataFolder = folder.Path()}); }
+    const std::filesystem::path database = folder.Path() / "server.db";
+    std::optional<SQLite::Database> holder(std::in_place, database.string(),
+                                           SQLite::OPEN_READWRITE);
+    holder->exec("BEGIN EXCLUSIVE");
+
+    const VirtualDisplay display;
+    Process game(QUORVEX_GAME_PROGRAM, {"--data-dir", folder.Path().c_str()}, display.Name());
+    const std::string locked = UnusableDatabaseLine(folder.Path(), "database is locked");
+    EXPECT_EQ(LineOnStandardError(game, "cannot use"), locked);
+    ASSERT_TRUE(model.ShowsAlert(display, game));
+
+    // Try Again's start waits for the lock; meanwhile the window is laid out again at a new size.
+    model.TapTryAgain(display);
+    for (const QDeadlineTimer deadline(kPatience); !HasOpen(game, database);) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the start never opened the database";
+        QThread::msleep(5);
+    }
+    const QImage waiting = display.Screen().copy();
+    const QRect smaller(0, 0, 1024, 640);
+    Resize(display, smaller.size());
+    EXPECT_TRUE(ComesToShow(
+        display,
+        [&](const QImage& seen) { return !Alike(seen.copy(smaller), waiting.copy(smaller)); },
+        game));
+    EXPECT_THAT(game.readAllStandardError().toStdString(), Not(HasSubstr("cannot use")))
+        << "the window answered only once the start had failed";
+
+    Resize(display, {1280, 800});
+    EXPECT_EQ(LineOnStandardError(game, "cannot use"), locked);
+    EXPECT_TRUE(model.ShowsAlert(display, game));
+    holder.reset();
+    model.TapTryAgain(display);
+    EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
+}
+
+TEST(GameProgram, TryAgainComesBackToTheAlertWhileAStartIsHeldUpAndGoesHomeOnceItHasEnded) {
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
+    const ScratchFolder folder;
+    { const server::ServerThread server({.dataFolder = folder.Path()}); }
+    const std::filesystem::path database = folder.Path() / "server.db";
+    const std::filesystem::path outbox = folder.Path() / "outbox";
+    std::filesystem::create_directory(outbox);
+    std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
+    std::optional<SQLite::Database> holder(std::in_place, database.string(),
+                                           SQLite::OPEN_READWRITE);
+    holder->exec("BEGIN EXCLUSIVE");
+
+    // Each change of a file's mode waits as long as the control file says.
+    const ScratchFolder controls;
+    const std::filesystem::path modeChanges = controls.Path() / "mode-changes";
+    const VirtualDisplay display;
+    // The address sanitizer's library wants to come first, and the slow disk leaks nothing.
+    Process game(
+        "env",
+        {"LD_PRELOAD=" QUORVEX_SLOW_DISK,
+         QString::fromStdString("QUORVEX_SLOW_MODE_CHANGES=" + modeChanges.string()),
+         "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0",
+         QUORVEX_GAME_PROGRAM, "--data-dir", folder.Path().c_str()},
+        display.Name());
+    EXPECT_EQ(LineOnStandardError(game, "cannot use"),
+              UnusableDatabaseLine(folder.Path(), "database is locked"));
+    ASSERT_TRUE(model.ShowsAlert(display, game));
+
+    // The lock is gone, but the start that Try Again makes is held up where the server closes its
+    // outbox to others again, for far longer than anybody waits.
+    holder.reset();
+    constexpr int kHeldUp = 12'000;
+    WriteFile(modeChanges, std::to_string(kHeldUp));
+    std::filesystem::permissions(outbox, std::filesystem::perms::group_read,
+                                 std::filesystem::perm_options::add);
+    const QDeadlineTimer startEnds(kHeldUp + 1000);
+    model.TapTryAgain(display);
+    QThread::msleep(1500);
+    EXPECT_TRUE(model.ShowsAlert(display, game));
+    EXPECT_FALSE(startEnds.hasExpired()) << "the alert came only with the start's end";
+    EXPECT_EQ(LineOnStandardError(game, "has not started"),
+              "quorvex: the server has not started within 5 seconds, and goes on starting\n");
+
+    std::filesystem::remove(modeChanges);
+    QThread::msleep(startEnds.remainingTime());
+    model.TapTryAgain(display);
+    EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
+}
+
+TEST(GameProgram, OpensOnTheAlertWhileItsFirstStartIsHeldUpAndGoesHomeOnceItHasEnded) {
+    const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
+    const ScratchFolder folder;
+    { const server::ServerThread server({.dataFolder = folder.Path()}); }
+    // An outbox left open to others, which the start closes again: there it is held up.
+    const std::filesystem::path outbox = folder.Path() / "outbox";
+    std::filesystem::create_directory(outbox);
+    std::filesystem::permissions(
+        outbox, std::filesystem::perms::owner_all | std::filesystem::perms::group_read);
+    const ScratchFolder controls;
+    const std::filesystem::path modeChanges = controls.Path() / "mode-changes";
+    constexpr int kHeldUp = 12'000;
+    WriteFile(modeChanges, std::to_string(kHeldUp));
+
+    const VirtualDisplay display;
+    const QDeadlineTimer startEnds(kHeldUp);
+    Process game(
+        "env",
+        {"LD_PRELOAD=" QUORVEX_SLOW_DISK,
+         QString::fromStdString("QUORVEX_SLOW_MODE_CHANGES=" + modeChanges.string()),
+         "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0",
+         QUORVEX_GAME_PROGRAM, "--data-dir", folder.Path().c_str()},
+        display.Name());
+    EXPECT_TRUE(model.ShowsAlert(display, game));
+    EXPECT_FALSE(startEnds.hasExpired()) << "the window showed nothing until the start had ended";
+    EXPECT_EQ(LineOnStandardError(game, "has not started"),
+              "quorvex: the server has not started within 5 seconds, and goes on starting\n");
+
+    std::filesystem::remove(modeChanges);
+    QThread::msleep(startEnds.remainingTime() + 1000);
+    model.TapTryAgain(display);
+    EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
 }
 
 }  // namespace

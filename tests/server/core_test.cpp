@@ -1,9 +1,13 @@
 #include "server/serve/core.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "protocol/command_ids.h"
+#include "protocol/element_writer.h"
 #include "protocol/envelope.h"
+#include "server/accounts/player_store.h"
 #include "server/games/downtime.h"
 #include "server/serve/key_store.h"
 #include "server/support/request_limit.h"
@@ -17,6 +21,7 @@ using namespace std::chrono_literals;
 using std::filesystem::perms;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::ThrowsMessage;
 
 /// A server with a feature of its own, which counts.
@@ -192,6 +197,37 @@ TEST_F(ServerCore, NotesAgainHalfAnIntervalAfterItsLastNoteAndNoSooner) {
     }
 }
 
+TEST_F(ServerCore, SaysOnceInASpellOfFailedNotesThatItCannotNoteAndLogsEachFailure) {
+    server.Context().Data().Flush();
+    server.Context().Use<Downtime>().NoteUntil(server.Context().Now() + 1min);
+    std::optional<Database> other;
+    const auto note = [&](bool locked) {
+        if (locked) {
+            // Another process's transaction, which outlasts the wait for it.
+            other.emplace(DatabaseFile(server.Folder()));
+            other->Run("BEGIN IMMEDIATE");
+        }
+        server.Advance(1s);
+        server.Core().NoteRunning();
+        other.reset();
+    };
+    testing::internal::CaptureStderr();
+    for (const bool locked : {true, true, false, true}) {
+        note(locked);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    const std::string failure = "cannot note that the server runs: database is locked";
+    EXPECT_THAT(said, MatchesRegex("([^\n]*: " + failure + "\n){2}"));
+    const std::string log = test::ReadFile(server.Folder() / "server.log");
+    std::size_t logged = 0;
+    for (std::size_t found = log.find(failure); found != std::string::npos;
+         found = log.find(failure, found + 1)) {
+        ++logged;
+    }
+    EXPECT_EQ(logged, 3U);
+}
+
 TEST(ServerStore, KeepsItsFilesPrivate) {
     const test::ScratchFolder scratch;
     const auto folder = scratch.Path() / "new" / "folder";
@@ -232,6 +268,122 @@ TEST(ServerStore, SaysThatTheDiskIsFullWhenItCannotStartOnOne) {
                     ThrowsMessage<std::runtime_error>(HasSubstr("disk is full")))
             << folder;
     }
+}
+
+/// A command that writes so many bytes, on a core of its own.
+class BulkCore {
+public:
+    explicit BulkCore(Settings settings) : core_(std::move(settings)) {
+        Context& context = core_.Features();
+        Data().Migrate("bulk", {"CREATE TABLE bulk (data BLOB)"});
+        context.Add(kWrite, Access::Player, [this](Request& request) {
+            Data().Run("INSERT INTO bulk VALUES (randomblob(?))", {request.data.U32()});
+            return RC::OKAY;
+        });
+        Data().Transact([&] { player_ = context.Use<PlayerStore>().Add(); });
+        tables_ = context.Use<KeyStore>().Issue();
+    }
+
+    /// The reply's status.
+    int Write(int bytes) {
+        const Bytes request =
+            WriteRequestEnvelope(G::BC_REQUEST_SERVER,
+                                 WriteCommandBody({.commandId = kWrite,
+                                                   .userId = player_.userId,
+                                                   .data = ElementWriter().U32(bytes).Close()}),
+                                 &tables_);
+        int status = -1;
+        core_.Serve(request, {.connection = 1}, [&status](const Response& response) {
+            status = ReadReplyEnvelope(response.reply).reply.status;
+        });
+        return status;
+    }
+
+    Database& Data() { return core_.Features().Data(); }
+
+    /// Copies the whole log into the file, so that the log starts over from its beginning with the
+    /// next change. The server's own copier may be copying it just now.
+    void CopyLogIntoFile() {
+        for (int tries = 0; tries < 500; ++tries) {
+            const Row copy = Data().First("PRAGMA wal_checkpoint(PASSIVE)").value();
+            if (copy.Long(0) == 0 && copy.Long(1) == copy.Long(2)) {
+                return;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        FAIL() << "the log was not copied whole";
+    }
+
+private:
+    static constexpr int kWrite = 9000;
+
+    Core core_;
+    Player player_;
+    ScramblingTables tables_;
+};
+
+TEST(ServerOnAFullDisk, SaysSoOnceUntilSomebodyMakesRoomThoughTheDatabaseFindsRoomOfItsOwn) {
+    // Large enough that the room that the filler takes lasts, once it is given back.
+    test::SmallDisk disk(16 << 10);
+    struct Case {
+        std::string what;
+        /// What the log holds, copied into the file, when the disk fills.
+        int logged;
+    };
+    const std::vector<Case> cases{
+        {"a change within the room of its log's file, which a failed change wrote to", 300'000},
+        {"the room that its log gives back, cut back as it starts over", 6'000'000},
+    };
+    for (const Case& given : cases) {
+        BulkCore core({.dataFolder = disk.Path() / std::to_string(given.logged)});
+        ASSERT_EQ(core.Write(given.logged), G::BC_RESPONSE_OKAY);
+        core.CopyLogIntoFile();
+
+        testing::internal::CaptureStderr();
+        disk.Fill();
+        const int tooMuch = 2 * given.logged;
+        std::vector<int> statuses;
+        for (const int bytes : {tooMuch, 1000, tooMuch}) {
+            statuses.push_back(core.Write(bytes));
+        }
+        disk.MakeRoom();
+        statuses.push_back(core.Write(1000));
+        disk.Fill();
+        statuses.push_back(core.Write(tooMuch));
+        disk.MakeRoom();
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        constexpr int kOkay = G::BC_RESPONSE_OKAY;
+        constexpr int kError = G::BC_RESPONSE_ERROR;
+        EXPECT_THAT(statuses, ElementsAre(kError, kOkay, kError, kOkay, kError)) << given.what;
+        EXPECT_THAT(said, MatchesRegex("([^\n]*disk is full\n){2}")) << given.what;
+    }
+}
+
+TEST(ServerOnAFullDisk, SaysSoAgainWhenItFillsAfterTheRoomThatTheDatabaseGaveBackHasLasted) {
+    test::SmallDisk disk(16 << 10);
+    Time now = SystemTime();
+    BulkCore core({.dataFolder = disk.Path(), .clock = [&now] { return now; }, .pauses = nullptr});
+    // Copied into the file, the log is cut back by about 2 MB as it starts over, with the first
+    // change that the disk takes once it is full.
+    ASSERT_EQ(core.Write(6'000'000), G::BC_RESPONSE_OKAY);
+    core.CopyLogIntoFile();
+
+    testing::internal::CaptureStderr();
+    disk.Fill();
+    std::vector<int> statuses{core.Write(12'000'000), core.Write(1000)};
+    // Nothing takes that room meanwhile.
+    now += 1min;
+    statuses.push_back(core.Write(1000));
+    disk.Fill();
+    statuses.push_back(core.Write(12'000'000));
+    disk.MakeRoom();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    constexpr int kOkay = G::BC_RESPONSE_OKAY;
+    constexpr int kError = G::BC_RESPONSE_ERROR;
+    EXPECT_THAT(statuses, ElementsAre(kError, kOkay, kOkay, kError));
+    EXPECT_THAT(said, MatchesRegex("([^\n]*disk is full\n){2}"));
 }
 
 TEST(ServerStore, RefusesADamagedFileAndLeavesItAlone) {

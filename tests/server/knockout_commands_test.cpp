@@ -671,11 +671,12 @@ TEST_F(KnockoutCommandsTest,
     EXPECT_EQ(GameClient(server, otherDevice).SendFetch(created).returnCode, RC::GQ_RETRY_ILLEGAL);
     EXPECT_EQ(ann.SendFetch(created).returnCode, RC::GQ_RETRY_ILLEGAL) << "on the same connection";
 
-    // The clock runs from the first fetch, and the round counts the real score.
+    // The clock runs from the first fetch, but for the time until the resend reached the
+    // server, and the round counts the real score.
     server.Advance(20s);
     const UploadResult result = ann.Upload(fetched, kAllRight, 1'000);
     ASSERT_EQ(result.returnCode, RC::OKAY);
-    const int scored = 23'000 - server::kNetworkAllowance.count();
+    const int scored = 20'000 - server::kNetworkAllowance.count();
     EXPECT_EQ(result.score, server::Score(fetched.questionCount, fetched.questionCount, scored));
     const MatchReply reply = State(players.at(1), code);
     ASSERT_THAT(reply.results, SizeIs(5));
@@ -691,7 +692,8 @@ TEST_F(KnockoutCommandsTest,
     EXPECT_EQ(bo.SendFetch(bosGame).returnCode, RC::GQ_RETRY_ILLEGAL);
     // Nor does a resend that comes after the game's resends have stopped.
     GameClient(server, players.at(2)).Start(kKnockoutGames, GameRequest(code, false));
-    server.Restart(server::Resends::kMemory);
+    server.Restart(1s);
+    server.Advance(server::Resends::kMemory);
     EXPECT_EQ(server.Resend().returnCode, RC::GQ_RETRY_ILLEGAL);
 }
 
@@ -760,8 +762,10 @@ TEST_F(KnockoutCommandsTest, AServerThatWasNotRunningCostsARoundsGameNoSpeed) {
                 // Another player's practice just before the stop.
                 GameClient(server, players.at(1)).Create(kKnockoutGames, GameRequest(code, true));
             }
-            // A clean stop, which notes its moment.
+            // A clean stop, which notes its moment. The child's game reaches the server again
+            // as soon as it is back.
             server.Restart(steps.at(step + 1));
+            State(players.at(0), code);
         }
         server.Advance(steps.back());
         const UploadResult result = client.Upload(served, 5, game.shown);
@@ -819,6 +823,79 @@ TEST_F(KnockoutCommandsTest, ARoundsGameCountsOnItsOwnTimeThoughItsUploadWaitsOu
     EXPECT_THAT(State(players.at(1), code).results, IsEmpty()) << "still in time";
     server.Advance(1ms);
     EXPECT_THAT(State(players.at(1), code).results, SizeIs(5)) << "counted, as a score of 0";
+}
+
+TEST_F(KnockoutCommandsTest, AFetchWhoseAnswerAFreezeHeldBackGetsItsQuestionsWhenResent) {
+    // The freeze catches the fetch after its clock started, before its answer left.
+    for (const auto freeze : {10s, 45s, 150s}) {
+        const std::string code = Gather(0, 3);
+        GameClient ann(server, players.at(0));
+        const ServedGame created = ann.Create(kKnockoutGames, GameRequest(code, false));
+        const ServedGame fetched = ann.Fetch(created);
+        server.Freeze(freeze);
+        server.Advance(2s);
+        const CommandReply again = server.Resend();
+        ASSERT_TRUE(again.Okay()) << freeze;
+        ElementReader data = again.data;
+        data.U16();
+        data.U8();
+        EXPECT_EQ(data.BE(), fetched.questionBlock) << freeze;
+        // As long after the thaw as the memory of a resend lasts anyway, it is a new try.
+        server.Advance(server::Resends::kMemory);
+        EXPECT_EQ(server.Resend().returnCode, RC::GQ_RETRY_ILLEGAL) << freeze;
+    }
+}
+
+TEST_F(KnockoutCommandsTest, ATryAgainAfterARestartCostsNoSpeedHoweverLateItComes) {
+    constexpr int kAllowance = server::kNetworkAllowance.count();
+    struct Case {
+        const char* what;
+        /// Before the stop, while stopped, and from the start until the upload.
+        std::chrono::milliseconds played, stopped, absent;
+        int shown;
+        int scored;
+    };
+    const Case cases[] = {
+        {"uploaded at once", 5s, 6s, 0s, 5'000, 5'000},
+        {"Try Again 10 s later", 5s, 6s, 10s, 5'000, 5'000},
+        {"Try Again 30 s later", 5s, 6s, 30s, 5'000, 5'000},
+        {"a quick claim, Try Again 30 s later", 20s, 6s, 30s, 5'000, 20'000 - kAllowance},
+    };
+    for (const Case& game : cases) {
+        const std::string code = Gather(0, 3);
+        GameClient client(server, players.at(0));
+        const ServedGame served = client.Start(kKnockoutGames, GameRequest(code, false));
+        server.Advance(game.played);
+        // Another player's command just before the stop, and others after the start.
+        GameClient(server, players.at(1)).Create(kKnockoutGames, GameRequest(code, true));
+        server.Restart(game.stopped);
+        server.Advance(game.absent);
+        State(players.at(2), code);
+        const UploadResult result = client.Upload(served, 5, game.shown);
+        ASSERT_EQ(result.returnCode, RC::OKAY) << game.what;
+        EXPECT_EQ(result.score,
+                  server::Score(result.correctCount, served.questionCount, game.scored))
+            << game.what;
+    }
+
+    // Once the player is back, the server's clock counts for the game again.
+    const std::string code = Gather(0, 3);
+    GameClient client(server, players.at(0));
+    const ServedGame served = client.Start(kKnockoutGames, GameRequest(code, false));
+    server.Advance(2s);
+    server.Restart(6s);
+    server.Advance(30s);
+    State(players.at(0), code);
+    server.Advance(20s);
+    const UploadResult result = client.Upload(served, 5, 5'000);
+    EXPECT_EQ(result.score,
+              server::Score(result.correctCount, served.questionCount, 22'000 - kAllowance));
+    // Nor does the time away move the game's deadline.
+    const std::string late = Gather(0, 3);
+    GameClient(server, players.at(0)).Start(kKnockoutGames, GameRequest(late, false));
+    server.Restart(6s);
+    server.Advance(server::GameDesk::kTimeToUpload + 1ms);
+    EXPECT_THAT(State(players.at(1), late).results, SizeIs(5)) << "counted, as a score of 0";
 }
 
 TEST_F(KnockoutCommandsTest, AnOverdueGameStaysOverdueWhenTheCommandThatSettledItFails) {
@@ -1272,18 +1349,27 @@ TEST_F(KnockoutProgramTest, WhereverAKillFallsAfterARoundsFetchItsResendGetsTheQ
 TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasDownIsScoredByItsOwnTime) {
     const std::uint16_t port = StartListening(0);
     const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
-    const std::string code = CreateAnnsMatch(*ann);
+    const std::unique_ptr<ServerClient> bo = Pupil(port, 1);
     GameClient games(*ann);
-    const ServedGame game = games.Start(kKnockoutGames, GameRequest(code, false));
-    // Finished in half a second, and uploaded once the server is back, three seconds later.
-    process.kill();
-    process.waitForFinished();
-    std::this_thread::sleep_for(3s);
-    ASSERT_EQ(StartListening(port), port);
-    ann->Reconnect();
-    const UploadResult result = games.Upload(game, 5, 500);
-    ASSERT_EQ(result.returnCode, RC::OKAY);
-    EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500));
+    // Finished in half a second, as the server dies. The game's resends fail, and the child taps
+    // Try Again, which uploads once more, at once or ten seconds after the server is back.
+    for (const auto tryAgain : {0s, 10s}) {
+        const std::string code = CreateAnnsMatch(*ann);
+        const ServedGame game = games.Start(kKnockoutGames, GameRequest(code, false));
+        process.kill();
+        process.waitForFinished();
+        std::this_thread::sleep_for(3s);
+        ASSERT_EQ(StartListening(port), port);
+        // Meanwhile others play on.
+        bo->Reconnect();
+        ASSERT_TRUE(bo->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).Okay());
+        std::this_thread::sleep_for(tryAgain);
+        ann->Reconnect();
+        const UploadResult result = games.Upload(game, 5, 500);
+        ASSERT_EQ(result.returnCode, RC::OKAY);
+        EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500))
+            << "Try Again " << tryAgain.count() << " s after the start";
+    }
 }
 
 TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasFrozenIsScoredByItsOwnTime) {
@@ -1316,6 +1402,88 @@ TEST_F(KnockoutProgramTest, ARoundsGameFinishedWhileTheServerWasFrozenIsScoredBy
         EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500))
             << (killedAfterwards ? "killed after the freeze" : "uploaded in the freeze");
     }
+}
+
+TEST_F(KnockoutProgramTest, AFetchThatTheGameGaveUpInAFreezeUsesUpNoRound) {
+    const std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    GameClient games(*ann);
+    enum class WayBack { TheSameFetch, PlayAgain };
+    for (const WayBack way : {WayBack::TheSameFetch, WayBack::PlayAgain}) {
+        const std::string code = CreateAnnsMatch(*ann);
+        ServedGame game = games.Create(kKnockoutGames, GameRequest(code, false));
+        const Bytes fetch = ann->CommandEnvelope(
+            CID::QX_KNOCKOUT_GQ_GET, ElementWriter().U8(game.token).Binary(game.id).Close());
+        // Start is tapped as the server freezes. The game writes its fetch on four connections
+        // in turn, each closed unanswered, and then shows its error.
+        const auto frozen = static_cast<pid_t>(process.processId());
+        kill(frozen, SIGSTOP);
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            ann->Reconnect();
+            ASSERT_TRUE(ann->Send(fetch));
+            std::this_thread::sleep_for(200ms);
+        }
+        ann->Reconnect();
+        kill(frozen, SIGCONT);
+        // The thaw serves the fetches that wait; a few seconds later the child comes back.
+        std::this_thread::sleep_for(3s);
+        if (way == WayBack::PlayAgain) {
+            const MatchReply page =
+                ReadMatchReply(ann->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+            EXPECT_EQ(page.standing->status, G::DBM_STATUS_PLAYING) << "the page offers Play";
+            game = games.Create(kKnockoutGames, GameRequest(code, false));
+        }
+        ann->Reconnect();
+        ASSERT_TRUE(ann->Send(fetch));
+        const CommandReply reply = ann->ReceiveReplyTo(CID::QX_KNOCKOUT_GQ_GET);
+        ASSERT_TRUE(reply.Okay()) << static_cast<int>(way);
+        ElementReader data = reply.data;
+        data.U16();
+        data.U8();
+        game.questionBlock = data.BE();
+        // The clock starts as the questions reach the child.
+        const UploadResult result = games.Upload(game, 5, 500);
+        ASSERT_EQ(result.returnCode, RC::OKAY);
+        EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500))
+            << static_cast<int>(way);
+    }
+}
+
+TEST_F(KnockoutProgramTest, AFetchWhoseAnswerAFreezeHeldBackUntilTheGameGaveUpUsesUpNoRound) {
+    slowDisk = true;
+    const std::uint16_t port = StartListening(0);
+    const std::unique_ptr<ServerClient> ann = Pupil(port, 0);
+    const std::string code = CreateAnnsMatch(*ann);
+    GameClient games(*ann);
+    ServedGame game = games.Create(kKnockoutGames, GameRequest(code, false));
+    const Bytes fetch = ann->CommandEnvelope(
+        CID::QX_KNOCKOUT_GQ_GET, ElementWriter().U8(game.token).Binary(game.id).Close());
+    // The fetch has started the clock and waits for the disk as the server freezes; the game's
+    // resends wait in their connections, which it closes unanswered.
+    SlowSyncs(1500ms);
+    ASSERT_TRUE(ann->Send(fetch));
+    std::this_thread::sleep_for(300ms);
+    const auto frozen = static_cast<pid_t>(process.processId());
+    kill(frozen, SIGSTOP);
+    for (int resend = 0; resend < 3; ++resend) {
+        ann->Reconnect();
+        ASSERT_TRUE(ann->Send(fetch));
+        std::this_thread::sleep_for(200ms);
+    }
+    ann->Reconnect();
+    kill(frozen, SIGCONT);
+    std::this_thread::sleep_for(3s);
+    SlowSyncs(0ms);
+
+    // Try Again, and the match page offers Play.
+    const MatchReply page =
+        ReadMatchReply(ann->Call(CID::QX_KNOCKOUT_MATCH, StateRequest(code)).data);
+    EXPECT_EQ(page.standing->status, G::DBM_STATUS_PLAYING);
+    game = games.Create(kKnockoutGames, GameRequest(code, false));
+    const ServedGame played = games.Fetch(game);
+    const UploadResult result = games.Upload(played, 5, 500);
+    ASSERT_EQ(result.returnCode, RC::OKAY);
+    EXPECT_EQ(result.score, server::Score(result.correctCount, game.questionCount, 500));
 }
 
 TEST_F(KnockoutProgramTest, AnIdleSpellBeforeAKillCountsAsTimeThatTheServerRan) {

@@ -124,6 +124,9 @@ TEST(ServerLink, AStopWhoseOwnFlushFailsSaysSoAndTheNextStartRecovers) {
     LoopbackServer server;
     ServerClient client(server.Port());
     client.Introduce();
+    // The stop notes the time that the server ran until it, which it has to write only once a
+    // millisecond has passed since the last note.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     disk.FailNextSync();
     server.thread.Stop();
     EXPECT_THAT(server.thread.Failure(),

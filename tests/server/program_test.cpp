@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "support/server_client.h"
 #include "support/server_process.h"
 #include "support/small_disk.h"
+#include "support/training_crowd.h"
 
 namespace quorvex::server {
 namespace {
@@ -424,6 +426,60 @@ TEST(ServerOnAFullDisk, SaysOnceOnItsStandardErrorThatTheDiskIsFullWhileItsComma
     EXPECT_EQ(program.process.exitCode(), 0);
     EXPECT_THAT(program.process.readAllStandardError().toStdString(),
                 MatchesRegex("(quorvex-server: [^\n]*disk is full[^\n]*\n){2}"));
+}
+
+TEST(ServerOnAFullDisk, SaysOnceEachTimeTheDiskFillsUnderLoadAndLosesNothingThatItAcknowledged) {
+    // Made before the program's disk, its application object and any thread. Large enough for
+    // the database and its log, which under this load may hold 32 MB before it is emptied, so
+    // that the disk fills only when the test fills it.
+    test::SmallDisk disk(64 << 10);
+    test::ServerProcess program;
+    program.options = {"--data-dir=" + QString::fromStdString(disk.Path())};
+    const std::uint16_t port = program.StartListening(0);
+    program.process.setReadChannel(QProcess::StandardError);
+    const auto newlySaid = [&program] {
+        while (program.process.waitForReadyRead(200)) {
+        }
+        return program.process.readAllStandardError().toStdString();
+    };
+
+    test::TrainingCrowd crowd(port, 16);
+    std::vector<std::string> said;
+    for (int spell = 0; spell < 3; ++spell) {
+        std::this_thread::sleep_for(2s);
+        const int failedBefore = crowd.Failed();
+        disk.Fill();
+        std::this_thread::sleep_for(6s);
+        disk.MakeRoom();
+        EXPECT_GT(crowd.Failed(), failedBefore) << "the crowd met the full disk in spell " << spell;
+        // What the spell's last failures say.
+        std::this_thread::sleep_for(1s);
+        said.push_back(newlySaid());
+    }
+    std::this_thread::sleep_for(2s);
+    crowd.Stop();
+    said.push_back(newlySaid());
+    ASSERT_GT(crowd.Acknowledged(), 0);
+
+    const auto lineCount = [](const std::string& lines) {
+        return static_cast<int>(std::ranges::count(lines, '\n'));
+    };
+    for (std::size_t spell = 0; spell < 3; ++spell) {
+        const std::string& lines = said.at(spell);
+        testing::Test::RecordProperty("Spell" + std::to_string(spell + 1) + "Lines",
+                                      lineCount(lines));
+        EXPECT_THAT(lineCount(lines), testing::AllOf(testing::Ge(1), testing::Le(2)))
+            << "in spell " << spell;
+        EXPECT_THAT(lines, MatchesRegex("(quorvex-server: [^\n]*disk is full[^\n]*\n)*"));
+    }
+    EXPECT_EQ(said.back(), "") << "once the disk had room again";
+    program.process.setReadChannel(QProcess::StandardOutput);
+    program.KillAndRestart(port);
+    const int lost = crowd.Lost();
+    testing::Test::RecordProperty("Acknowledged", crowd.Acknowledged());
+    testing::Test::RecordProperty("Failed", crowd.Failed());
+    testing::Test::RecordProperty("Lost", lost);
+    EXPECT_EQ(lost, 0) << "of " << crowd.Acknowledged() << " acknowledged";
 }
 
 TEST_F(ServerProgram, RefusesADamagedDatabaseAndLeavesItAsItWas) {

@@ -1,5 +1,10 @@
 #include "platform/qt/qt_files.h"
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,21 +16,33 @@ namespace quorvex::platform {
 namespace {
 
 constexpr QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions kPrivateFolder = kPrivateFile | QFile::ExeOwner;
+constexpr mode_t kPrivateFolder = 0700;
 
 /// Far above anything that the game writes; it keeps a stray file from filling the memory.
 constexpr qint64 kLargestFileBytes = 16 << 20;
 
-bool MakeFolder(const QString& folder) {
+/// 0, or the number of the error.
+int MakeFolder(const QString& folder) {
     const QFileInfo info(QDir::cleanPath(folder));
     if (info.isDir()) {
-        return true;
+        return 0;
     }
-    if (info.exists() || info.isRoot() || !MakeFolder(info.absolutePath())) {
-        return false;
+    if (info.exists() || info.isRoot()) {
+        return ENOTDIR;
     }
+    if (const int error = MakeFolder(info.absolutePath()); error != 0) {
+        return error;
+    }
+    // Owner-only from its first instant. Qt would not say why it failed.
+    if (mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), kPrivateFolder) == 0) {
+        return 0;
+    }
+    const int error = errno;
     // A second copy of the game may make it first.
-    return QDir().mkdir(info.absoluteFilePath(), kPrivateFolder) || QFileInfo(folder).isDir();
+    if (error == EEXIST) {
+        return QFileInfo(folder).isDir() ? 0 : ENOTDIR;
+    }
+    return error;
 }
 
 }  // namespace
@@ -38,8 +55,15 @@ QtFiles::~QtFiles() {
     Installed().files = nullptr;
 }
 
-bool QtFiles::MakePrivateFolder(const QString& folder) {
-    return !folder.isEmpty() && MakeFolder(folder) && QFileInfo(folder).isWritable();
+std::optional<std::string> QtFiles::MakePrivateFolder(const QString& folder) {
+    int error = folder.isEmpty() ? ENOENT : MakeFolder(folder);
+    if (error == 0 && access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
+        error = errno;
+    }
+    if (error == 0) {
+        return std::nullopt;
+    }
+    return std::generic_category().message(error);
 }
 
 std::string QtFiles::Path(FileRoot root, std::string_view name) const {
@@ -65,7 +89,7 @@ std::optional<Bytes> QtFiles::Read(FileRoot root, std::string_view name) const {
 
 bool QtFiles::Write(FileRoot root, std::string_view name, ByteView bytes) {
     const QString path = Locate(root, name);
-    if (path.isEmpty() || !MakePrivateFolder(Folder(root))) {
+    if (path.isEmpty() || MakePrivateFolder(Folder(root)).has_value()) {
         return false;
     }
     // The permissions are set while the new file is still empty. A small file stays in the

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <QString>
 
 #include "platform/files.h"
@@ -20,8 +23,9 @@ public:
     explicit QtFiles(Roots roots);
     ~QtFiles() override;
 
-    /// Makes the folder and its missing parents, owner-only. False if it cannot be written to.
-    [[nodiscard]] static bool MakePrivateFolder(const QString& folder);
+    /// Makes the folder and its missing parents, owner-only. Nothing once it is there and can be
+    /// written to; otherwise why not, in the system's few words, such as "Permission denied".
+    [[nodiscard]] static std::optional<std::string> MakePrivateFolder(const QString& folder);
 
     std::string Path(FileRoot root, std::string_view name) const override;
     bool Exists(FileRoot root, std::string_view name) const override;

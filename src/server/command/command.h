@@ -89,6 +89,15 @@ struct Request {
     /// restart, runs again with `resendOfKept`, and must get the answer of the first.
     bool keepForResend = false;
     bool resendOfKept = false;
+    /// The sender had hung up before the command was read, and will not read its answer.
+    bool senderHungUp = false;
+    /// Set it when the handler did nothing because the sender had hung up: its answer is then not
+    /// given to a resend, which runs again.
+    bool answeredNobody = false;
+    /// Set it to hear, in a transaction of its own, if it turns out that every copy of the answer
+    /// went to a sender that had hung up before it was written: nobody has read it. Such an
+    /// answer is then not written at all, and not given to a later resend, which runs again.
+    std::function<void()> onReachedNobody{};
     /// Set by `Later`: does the slow work and gives the handler that follows it.
     std::function<Handler()> rest{};
 };

@@ -101,7 +101,7 @@ void Downtime::HearOfPauses() {
         if (pause.began >= notesNeededUntil_) {
             continue;
         }
-        // The game's clock runs on meanwhile, and its upload is due so much later.
+        // The game's deadline moves by the pause, and so the notes are needed for longer.
         notesNeededUntil_ += pause.ended - pause.began;
         stops_.push_back({pause.began, pause.ended});
         unwritten_.push_back(stops_.back());

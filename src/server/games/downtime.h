@@ -9,9 +9,19 @@ namespace quorvex::server {
 
 class Context;
 
-/// How long the server was not running, as far as its database can tell: from the last note that
-/// it ran before each stop until the next start, and each spell in which its process was frozen or
-/// asleep with its host.
+/// How long the server was not running: from the last note that it ran before each stop until the
+/// next start, as the database holds them, and each spell in which its process was frozen or
+/// asleep with its host, as the process hears of them (`PauseSource`) and writes them with its
+/// next note.
+///
+/// Meanwhile the clock of a game in play runs on, on the player's device, and its upload waits
+/// for the server: the time is the child's, not the server's. So a game of one try counts it
+/// wherever it counts the server's clock since its fetch: the allowance with which its own time
+/// is checked grows by it (`ScoredMilliseconds`), its deadline moves by it
+/// (`GameDesk::UploadDue`), and so does the memory of its fetch's resends (`Resends::kMemory`),
+/// whose connections a freeze holds back. For a game whose clock ran across a stop, the time
+/// until its player reaches the server again counts too (`GameDesk::HeardFrom`), but for its
+/// deadline. Every other place refers here.
 ///
 /// The server notes that it runs in the work of every command that changes something, and at a
 /// clean stop. While the clock of a game runs, an idle server notes it about every

@@ -35,12 +35,13 @@ enum GameColumn : std::size_t {
     kNoteColumn,
     kOnceColumn,
     kClockStartedColumn,
+    kAwayColumn,
 };
 
 /// Whole games, which `GameDesk::ReadGame` reads, of the rows that meet the condition.
 std::string SelectGames(std::string_view condition) {
     return "SELECT token, game_id, player, route, style, orientation, question_block, answer_key, "
-           "note, once, clock_started FROM open_games WHERE " +
+           "note, once, clock_started, away FROM open_games WHERE " +
            std::string(condition);
 }
 
@@ -66,9 +67,29 @@ constexpr const char* kInsertGame =
 /// When, player, game id.
 constexpr const char* kStartClock =
     "UPDATE open_games SET clock_started = ? WHERE player = ? AND game_id = ?";
+/// Player, game id, when its clock started.
+constexpr const char* kGiveBack =
+    "UPDATE open_games SET clock_started = NULL, away_since = NULL, away = 0 "
+    "WHERE player = ? AND game_id = ? AND clock_started = ?";
 /// Player, game id.
 constexpr const char* kCloseGame = "DELETE FROM open_games WHERE player = ? AND game_id = ?";
 constexpr const char* kLastClockStarted = "SELECT MAX(clock_started) FROM open_games";
+
+// A game whose clock ran across a stop of the server waits for its player to reach the server
+// again: until then its player's time is not the child's. `away_since` is the start after which
+// the player has not been heard from, and `away` the milliseconds that its spells away added up to.
+
+/// The start.
+constexpr const char* kAwaitPlayers =
+    "UPDATE open_games SET away_since = ? WHERE clock_started IS NOT NULL AND away_since IS NULL";
+constexpr const char* kAwaitedPlayers =
+    "SELECT DISTINCT player FROM open_games WHERE away_since IS NOT NULL";
+/// Player.
+constexpr const char* kAwaitedGames =
+    "SELECT game_id, away_since FROM open_games WHERE player = ? AND away_since IS NOT NULL";
+/// Milliseconds, player, game id.
+constexpr const char* kBackFromAway =
+    "UPDATE open_games SET away = away + ?, away_since = NULL WHERE player = ? AND game_id = ?";
 
 // A player's one try leaves a trace in `closed_tries` when its game is closed, by its upload or
 // once its time has run out, so that a fetch of it is told from one of a game that was never handed
@@ -154,16 +175,40 @@ GameDesk::GameDesk(Context& context)
             closed INTEGER NOT NULL,
             PRIMARY KEY (player, game_id)
         ) WITHOUT ROWID;
-        CREATE INDEX closed_tries_by_age ON closed_tries (closed))"});
+        CREATE INDEX closed_tries_by_age ON closed_tries (closed))",
+                                           R"(
+        ALTER TABLE open_games ADD COLUMN away_since INTEGER;
+        ALTER TABLE open_games ADD COLUMN away INTEGER NOT NULL DEFAULT 0;)"});
     // A game fetched before a restart may still be in play.
     if (const std::optional<Row> last = context_.Data().First(kLastClockStarted);
         last && !last->IsNull(0)) {
         downtime_.NoteUntil(UploadDue(last->When(0)));
     }
+    context_.Data().Run(kAwaitPlayers, {context_.Now()});
+    for (const Row& row : context_.Data().All(kAwaitedPlayers)) {
+        awaited_.insert(row.Long(0));
+    }
 }
 
-void GameDesk::AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTryBegun) {
-    modes_.insert_or_assign(route.fetchId, Mode{std::move(onResult), std::move(onTryBegun)});
+void GameDesk::HeardFrom(PlayerId player) {
+    if (!awaited_.contains(player)) {
+        return;
+    }
+    Database& data = context_.Data();
+    for (const Row& row : data.All(kAwaitedGames, {player})) {
+        const Time awaySince = row.When(1);
+        // The stops in between count already.
+        const auto away = context_.Now() - awaySince - downtime_.Since(awaySince);
+        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(away);
+        data.Run(kBackFromAway,
+                 {std::max<std::int64_t>(milliseconds.count(), 0), player, row.Blob(0)});
+    }
+    awaited_.erase(player);
+    data.OnUndo([this, player] { awaited_.insert(player); });
+}
+
+void GameDesk::AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTry) {
+    modes_.insert_or_assign(route.fetchId, Mode{std::move(onResult), std::move(onTry)});
     context_.Add(route.fetchId, Access::Player, std::bind_front(&GameDesk::Fetch, this, route));
     context_.Add(route.uploadId, Access::Player, std::bind_front(&GameDesk::Upload, this, route));
 }
@@ -241,6 +286,22 @@ void GameDesk::SettleOverdue() {
     }
 }
 
+void GameDesk::TellOfTry(const OpenGame& game) {
+    if (const TryHandler onTry = modes_.at(game.routeId).onTry) {
+        ElementReader note = StrictReader(game.note);
+        onTry(note);
+    }
+}
+
+void GameDesk::GiveBack(const OpenGame& game, Time clockStarted) {
+    // Not once its time has run out: it has counted as played.
+    if (context_.Now() > UploadDue(clockStarted) ||
+        context_.Data().Run(kGiveBack, {game.player, game.ticket.id, clockStarted}) == 0) {
+        return;
+    }
+    TellOfTry(game);
+}
+
 Time GameDesk::UploadDue(Time clockStarted) {
     return clockStarted + kTimeToUpload + downtime_.Since(clockStarted);
 }
@@ -279,15 +340,24 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
             if (!request.resendOfKept || !inTime) {
                 return RC::GQ_RETRY_ILLEGAL;
             }
+        } else if (request.senderHungUp) {
+            // The game gave up waiting before the fetch was read, as when the server was frozen
+            // as the child tapped Start: nobody sees these questions, and the try has not begun.
+            request.answeredNobody = true;
+            return RC::ERROR;
         } else {
             context_.Data().Run(kStartClock, {context_.Now(), game->player, game->ticket.id});
             const Time due = context_.Now() + kTimeToUpload;
             nextDue_ = std::min(nextDue_.value_or(due), due);
             downtime_.NoteUntil(due);
-            if (const TryHandler onTryBegun = modes_.at(route.fetchId).onTryBegun) {
-                ElementReader note = StrictReader(game->note);
-                onTryBegun(note);
-            }
+            TellOfTry(*game);
+            // Without its questions, which the hook has no need of, and which may long be kept.
+            OpenGame given = *game;
+            given.questionBlock.clear();
+            given.key.clear();
+            request.onReachedNobody = [this, given = std::move(given), started = context_.Now()] {
+                GiveBack(given, started);
+            };
         }
         request.keepForResend = true;
     }
@@ -319,7 +389,7 @@ int GameDesk::Upload(GameRoute route, Request& request) {
     const int correctCount = CorrectCount(marks);
     const int scoredMilliseconds =
         game->clockStarted ? ScoredMilliseconds(milliseconds, context_.Now() - *game->clockStarted,
-                                                downtime_.Since(*game->clockStarted))
+                                                downtime_.Since(*game->clockStarted) + game->away)
                            : milliseconds;
     const int score = Score(correctCount, key.QuestionCount(), scoredMilliseconds);
     const int verdict = Record(*game, {request.player, correctCount, scoredMilliseconds, score});
@@ -366,6 +436,7 @@ GameDesk::OpenGame GameDesk::ReadGame(const Row& row) {
         .clockStarted = row.IsNull(kClockStartedColumn)
                             ? std::nullopt
                             : std::optional(row.When(kClockStartedColumn)),
+        .away = std::chrono::milliseconds(row.Long(kAwayColumn)),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "server/command/command.h"
 #include "server/questions/game_plan.h"
@@ -38,7 +39,9 @@ struct GameResult {
 /// it handed the game out.
 using ResultHandler = std::function<int(const GameResult& result, ElementReader& note)>;
 /// Hears, in the fetch's transaction, that the questions of a game of `GameTerms::once` have
-/// been handed out: the player's one try has begun. `note` as for a `ResultHandler`.
+/// been handed out: the player's one try has begun. It hears it too, in a transaction of its
+/// own, if the try is given back because its questions reached nobody. `note` as for a
+/// `ResultHandler`.
 using TryHandler = std::function<void(ElementReader& note)>;
 
 /// What a mode asks for, beyond the questions, when it hands out a game.
@@ -48,8 +51,8 @@ struct GameTerms {
     Bytes note;
     /// The player's one try of its kind: asking again with the same note hands back the same game,
     /// whose questions are handed out only once. Its time runs on the server from that fetch, and
-    /// a game that is not uploaded within `kTimeToUpload` of it, and the time that the server was
-    /// not running since, counts as played with a score of 0.
+    /// a game that is not uploaded within `kTimeToUpload` of it, and the downtime (`Downtime`),
+    /// counts as played with a score of 0.
     bool once = false;
 };
 
@@ -70,7 +73,7 @@ public:
     explicit GameDesk(Context& context);
 
     /// Adds the mode's fetch and upload commands.
-    void AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTryBegun = {});
+    void AddRoute(GameRoute route, ResultHandler onResult, TryHandler onTry = {});
 
     /// Dice that nobody can foresee.
     Dice FreshDice() const;
@@ -92,6 +95,11 @@ public:
     /// still waiting for its result.
     bool IsTryUnderWay(PlayerId player, GameRoute route, ByteView note);
 
+    /// Call it in the transaction of each command of a known player, before its handler: the
+    /// player of a game whose clock ran across a stop is back (`Downtime`). The child may tap Try
+    /// Again long after the server is.
+    void HeardFrom(PlayerId player);
+
 private:
     /// What a player presents to name a game.
     struct Ticket {
@@ -112,17 +120,23 @@ private:
         bool once = false;
         /// When a game of `once` was first fetched.
         std::optional<Time> clockStarted = {};
+        /// How long its player was away from the server, after stops that its clock ran across.
+        std::chrono::milliseconds away{0};
     };
 
     /// What a mode gave `AddRoute`.
     struct Mode {
         ResultHandler onResult;
-        TryHandler onTryBegun;
+        TryHandler onTry;
     };
 
     static Ticket ReadTicket(Request& request);
     static OpenGame ReadGame(const Row& row);
     int Fetch(GameRoute route, Request& request);
+    void TellOfTry(const OpenGame& game);
+    /// The game of `GameTerms::once` whose clock started then is to be played still: its
+    /// questions went only to senders that had hung up, and nobody saw them.
+    void GiveBack(const OpenGame& game, Time clockStarted);
     int Upload(GameRoute route, Request& request);
     std::optional<OpenGame> Find(const Ticket& ticket, PlayerId player, GameRoute route);
     std::optional<OpenGame> FindOnce(PlayerId player, GameRoute route, ByteView note);
@@ -130,8 +144,8 @@ private:
     OpenGame Hold(PlayerId player, GameRoute route, const GamePlan& plan, Dice& dice,
                   const GameTerms& terms);
     Time NotExpired() const;
-    /// When the time to upload a game of `GameTerms::once` runs out: later by as long as the server
-    /// was not running meanwhile, since the game's own clock ran on.
+    /// When the time to upload a game of `GameTerms::once` runs out, moved by the downtime
+    /// (`Downtime`).
     Time UploadDue(Time clockStarted);
     /// Has the next `SettleOverdue` look through the table, since what the last one did may be
     /// undone with its transaction.
@@ -154,6 +168,8 @@ private:
     /// next looked through for overdue games anyway.
     std::optional<Time> nextDue_;
     Time nextClockScan_;
+    /// The players of games whose clocks ran across the last stop, until each is heard from.
+    std::set<PlayerId> awaited_;
 };
 
 }  // namespace quorvex::server

@@ -339,9 +339,9 @@ public:
                             {.note = game.Note(), .once = !practice});
     }
 
-    /// A round's try has begun: the player now reads as waiting, a change that every page of the
-    /// match must hear of.
-    void TryBegun(ElementReader& note) {
+    /// A round's try has begun, or has been given back: the player now reads as waiting, or as
+    /// playing, a change that every page of the match must hear of.
+    void TryChanged(ElementReader& note) {
         if (const std::optional<Match> match = store_.Find(MatchGame::Read(note).code)) {
             store_.Touch(match->id, context_.Now());
         }
@@ -440,7 +440,7 @@ void AddKnockoutCommands(Context& context) {
     context.Add(CID::QX_KNOCKOUT_GQ_CREATE, Access::Registered, &KnockoutCommands::CreateGame);
     KnockoutCommands& commands = context.Use<KnockoutCommands>();
     context.Use<GameDesk>().AddRoute(kRoute, std::bind_front(&KnockoutCommands::Record, &commands),
-                                     std::bind_front(&KnockoutCommands::TryBegun, &commands));
+                                     std::bind_front(&KnockoutCommands::TryChanged, &commands));
     KnockoutStore& store = context.Use<KnockoutStore>();
     context.OnPlayerDeleted(
         [&store, &context](PlayerId player) { store.Anonymise(player, context.Now()); });

@@ -1,6 +1,7 @@
 #include "server/net/connection.h"
 
 #include <algorithm>
+#include <poll.h>
 #include <utility>
 
 #include <QHostAddress>
@@ -37,11 +38,12 @@ std::string AddressText(QHostAddress address) {
 class Connection::Link : public QObject {
 public:
     Link(QTcpSocket& socket, QPointer<Connection> connection, QObject& connectionHome,
-         std::shared_ptr<std::atomic<qint64>> room)
+         std::shared_ptr<std::atomic<qint64>> room, std::shared_ptr<std::atomic<bool>> hungUp)
         : socket_(socket),
           connection_(std::move(connection)),
           connectionHome_(connectionHome),
-          room_(std::move(room)) {
+          room_(std::move(room)),
+          hungUp_(std::move(hungUp)) {
         socket_.setParent(this);
         socket_.setReadBufferSize(kReadLimit);
         socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -50,6 +52,11 @@ public:
     }
 
     void Read() {
+        // Asked before the bytes go, so that the requests that they hold are known to be from a
+        // peer that had hung up already.
+        if (!hungUp_->load() && HasHungUp()) {
+            hungUp_->store(true);
+        }
         while (!gone_) {
             const qint64 count = std::min(socket_.bytesAvailable(), room_->load());
             if (count <= 0) {
@@ -69,10 +76,19 @@ public:
         }
     }
 
-    void Write(const Bytes& reply, bool close) {
-        if (!reply.empty() && socket_.state() == QAbstractSocket::ConnectedState) {
+    void Write(const Bytes& reply, bool close, const std::function<void(bool heard)>& written) {
+        const bool connected = socket_.state() == QAbstractSocket::ConnectedState;
+        // A reply that must know whether it was heard is not written to a peer that has hung
+        // up, which would not read it.
+        const bool heard = connected && !(written && HasHungUp());
+        if (!reply.empty() && heard) {
             socket_.write(reinterpret_cast<const char*>(reply.data()), std::ssize(reply));
             socket_.flush();
+        }
+        if (written) {
+            // Whether or not the connection is still there.
+            QMetaObject::invokeMethod(
+                &connectionHome_, [written, heard] { written(heard); }, Qt::QueuedConnection);
         }
         if (close) {
             gone_ = true;
@@ -87,7 +103,17 @@ private:
     /// What came before the end is still served: a log line's sender does not wait for a reply.
     void PeerGone() {
         peerGone_ = true;
+        hungUp_->store(true);
         Read();
+    }
+
+    /// Whether the peer has closed its end, as the system knows at once, though bytes that came
+    /// before the end may still wait to be read.
+    bool HasHungUp() {
+        pollfd end{
+            .fd = static_cast<int>(socket_.socketDescriptor()), .events = POLLRDHUP, .revents = 0};
+        return end.fd >= 0 && poll(&end, 1, 0) == 1 &&
+               (end.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
     }
 
     void Gone() {
@@ -112,6 +138,8 @@ private:
     QPointer<Connection> connection_;
     QObject& connectionHome_;
     std::shared_ptr<std::atomic<qint64>> room_;
+    /// Shared with the connection.
+    std::shared_ptr<std::atomic<bool>> hungUp_;
     /// The peer has closed its end; what it sent may not all have been read yet.
     bool peerGone_ = false;
     /// Nothing more is read, and the connection has been told, or has closed the socket itself.
@@ -124,9 +152,10 @@ Connection::Connection(QTcpSocket& socket, Core& core, std::uint64_t number, QOb
       core_(core),
       socketThread_(socketThread),
       peer_{number, AddressText(socket.peerAddress()), AddressText(socket.localAddress())},
-      room_(std::make_shared<std::atomic<qint64>>(kReadLimit)) {
+      room_(std::make_shared<std::atomic<qint64>>(kReadLimit)),
+      hungUp_(std::make_shared<std::atomic<bool>>(false)) {
     socket.setParent(nullptr);
-    link_ = new Link(socket, this, parent, room_);
+    link_ = new Link(socket, this, parent, room_, hungUp_);
     link_->moveToThread(&socketThread_.Thread());
     // Then it reads what came before it moved.
     socketThread_.Post([link = link_] { link->Read(); });
@@ -170,6 +199,7 @@ void Connection::ServeNext() {
         return;
     }
     busy_ = true;
+    peer_.hungUp = hungUp_->load();
     const std::size_t used =
         core_.Serve(received_, peer_, [self = QPointer(this)](const Response& response) {
             if (self) {
@@ -194,9 +224,11 @@ void Connection::ServeNext() {
 
 void Connection::Send(const Response& response) {
     if (!lost_ && (!response.reply.empty() || response.close)) {
-        socketThread_.Post([link = link_, reply = response.reply, close = response.close] {
-            link->Write(reply, close);
-        });
+        socketThread_.Post([link = link_, reply = response.reply, close = response.close,
+                            written = response.written] { link->Write(reply, close, written); });
+    } else if (response.written) {
+        QMetaObject::invokeMethod(
+            parent(), [written = response.written] { written(false); }, Qt::QueuedConnection);
     }
     if (response.close) {
         Abort();

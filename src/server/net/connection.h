@@ -56,6 +56,8 @@ private:
     /// How many more bytes the link may hand over before some are used: so much for the longest
     /// request. Shared with the link.
     std::shared_ptr<std::atomic<qint64>> room_;
+    /// Whether the peer had hung up by the time the link last read. Shared with the link.
+    std::shared_ptr<std::atomic<bool>> hungUp_;
     /// From taking a request until it is the next one's turn.
     bool busy_ = false;
     bool lost_ = false;

@@ -24,8 +24,8 @@ inline constexpr std::chrono::milliseconds kNetworkAllowance{2'000};
 
 /// The time by which a game whose clock runs on the server is scored: the game's own, which its
 /// results show, unless that falls further behind the server's clock than the network explains;
-/// then the server's clock, less the allowance. The allowance grows by the time since the fetch
-/// that the server was not running, since the game's clock ran on meanwhile, and its upload waited.
+/// then the server's clock, less the allowance. The allowance grows by `notRunning`, the time
+/// since the fetch that the server was not running (the games' `Downtime` says why).
 int ScoredMilliseconds(int ownMilliseconds, std::chrono::milliseconds sinceFetch,
                        std::chrono::milliseconds notRunning = {});
 

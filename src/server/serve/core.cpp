@@ -120,16 +120,16 @@ void Core::NoteRunning() {
     }
     try {
         if (context_->Data().TransactUnawaited([&downtime] { downtime.NoteRunning(); })) {
-            noteFailing_ = false;
-            context_->Log().DiskKeptWork();
+            noteFailing_.End();
+            context_->Log().DiskKeptWork(context_->Data());
         }
     } catch (const std::exception& error) {
-        // Tried again at the next tick, and said once while the notes fail.
+        // Tried again at the next tick.
         const std::string text = std::string("cannot note that the server runs: ") + error.what();
         if (Database::IsDiskFull(error)) {
-            context_->Log().DiskFull(text);
-        } else if (!std::exchange(noteFailing_, true)) {
-            context_->Log().Alert(text);
+            context_->Log().DiskFull(text, context_->Data());
+        } else {
+            noteFailing_.Report(context_->Log(), text);
         }
     }
 }
@@ -216,7 +216,8 @@ void Core::Answer(const Frame& frame, const Peer& peer, ResponseHandler done) {
                         [key = frame.key, done = std::move(done)](const Outcome& outcome) {
                             done({.reply = outcome.status == G::BC_RESPONSE_OKAY
                                                ? BodyReply(WriteReplyBody(outcome.body), key)
-                                               : StatusReply(outcome.status)});
+                                               : StatusReply(outcome.status),
+                                  .written = outcome.written});
                         });
     } else {
         done(AnswerExchange(*context_, frame, peer));
@@ -248,7 +249,7 @@ void Core::MoveOn() {
             return;
         }
         context_->Data().Flushed(flight->flush);
-        context_->Log().DiskKeptWork();
+        context_->Log().DiskKeptWork(context_->Data());
         Release(std::move(flight->replies), false);
     }
     if (!failure_.empty() || inFlight_) {
@@ -289,7 +290,7 @@ void Core::Commit() {
         // well succeed.
         const std::string text = std::string("cannot commit: ") + error.what();
         if (Database::IsDiskFull(error)) {
-            context_->Log().DiskFull(text);
+            context_->Log().DiskFull(text, context_->Data());
         } else {
             context_->Log().Error(text);
         }
@@ -317,10 +318,9 @@ void Core::Commit() {
 }
 
 void Core::Halt(const std::string& failure, Replies replies) {
-    // Nothing syncs again after a failed flush. The disk may have dropped what it failed to write,
-    // and a second sync would then succeed without it. So nothing is reported as done from now
-    // on, the group that is open is never committed, the log is kept as it is, and the next start
-    // recovers what it holds.
+    // Nothing syncs again after a failed flush (see `Database`): so nothing is reported as done
+    // from now on, the group that is open is never committed, and the log is kept as it is for
+    // the next start.
     failure_ = failure;
     context_->Data().KeepLogForRecovery();
     context_->Log().Error(failure + "; the server stops");

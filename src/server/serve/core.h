@@ -10,6 +10,7 @@
 #include "protocol/bytes.h"
 #include "server/command/context.h"
 #include "server/serve/dispatcher.h"
+#include "server/store/log_file.h"
 #include "server/support/settings.h"
 #include "server/wire/peer.h"
 
@@ -22,6 +23,9 @@ struct Response {
     /// A reply envelope, or nothing.
     Bytes reply{};
     bool close = false;
+    /// As for an `Outcome`: a connection that has this does not write the reply to a peer that
+    /// has hung up, and calls it once, with whether it wrote.
+    std::function<void(bool heard)> written{};
 };
 
 /// The whole server but for its sockets: bytes go in and replies come out.
@@ -60,7 +64,8 @@ public:
 
     /// Notes that the server runs, while a game's clock depends on it and no commit is under way,
     /// whose commands note it themselves: call it about every `Downtime::kNoteInterval`. No reply
-    /// waits for the disk because of it. A note that fails is tried again at the next call.
+    /// waits for the disk because of it. A note that fails is tried again at the next call, and a
+    /// spell of failures is said as `AlertSpell` says it.
     void NoteRunning();
 
     /// Answers the first request in `received`, and returns the number of bytes used: 0 while the
@@ -113,8 +118,8 @@ private:
     std::function<void()> stopped_;
     /// Whether the stop has noted its moment, and flushes that or has.
     bool stopNoted_ = false;
-    /// Whether the last note that the server runs failed.
-    bool noteFailing_ = false;
+    /// While the notes that the server runs fail, for a reason other than a full disk.
+    AlertSpell noteFailing_;
 };
 
 }  // namespace quorvex::server

@@ -6,6 +6,7 @@
 #include "server/accounts/player_store.h"
 #include "server/command/context.h"
 #include "server/games/downtime.h"
+#include "server/games/game_desk.h"
 
 namespace quorvex::server {
 
@@ -39,7 +40,7 @@ void RunAtOnce(const std::function<void()>& work, const std::function<void()>& t
 Dispatcher::Dispatcher(Context& context, Offload offload)
     : context_(context),
       offload_(std::move(offload)),
-      resends_(context.Data(), context.Now()),
+      resends_(context.Data(), context.Use<Downtime>(), context.Now()),
       downtime_(context.Use<Downtime>()) {}
 
 void Dispatcher::Run(const CommandBody& command, const Peer& peer, OutcomeHandler done) {
@@ -61,7 +62,8 @@ void Dispatcher::Run(const CommandBody& command, const Peer& peer, OutcomeHandle
     job->request = {.commandId = command.commandId,
                     .userId = command.userId,
                     .address = peer.address,
-                    .resendOfKept = job->attempt->IsResendOfKept()};
+                    .resendOfKept = job->attempt->IsResendOfKept(),
+                    .senderHungUp = peer.hungUp};
     Step(job, [&](Request& request) {
         request.data = StrictReader(command.data);
         request.reply.U16(request.commandId);
@@ -74,7 +76,7 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
         const std::string text =
             "command " + std::to_string(job->request.commandId) + ": " + error.what();
         if (Database::IsDiskFull(error)) {
-            context_.Log().DiskFull(text);
+            context_.Log().DiskFull(text, context_.Data());
         } else {
             context_.Log().Error(text);
         }
@@ -91,6 +93,9 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
             outcome = Handle(*job, handler);
             if (std::exchange(job->request.keepForResend, false)) {
                 resends_.Keep(*job->attempt, job->request.userId);
+            }
+            if (const auto reachedNobody = std::exchange(job->request.onReachedNobody, nullptr)) {
+                job->attempt->OnReachedNobody([this, reachedNobody] { RunAlone(reachedNobody); });
             }
             if (data.Number(kChangeCount) != changesBefore) {
                 downtime_.NoteRunning();
@@ -113,7 +118,16 @@ void Dispatcher::Step(const std::shared_ptr<Job>& job, const Handler& handler) {
     if (job->request.rest) {
         Defer(job);
     } else {
-        job->attempt->Finish(outcome, job->request.changedData);
+        job->attempt->Finish(outcome, job->request.changedData && !job->request.answeredNobody);
+    }
+}
+
+void Dispatcher::RunAlone(const std::function<void()>& work) {
+    try {
+        context_.Data().Transact(work);
+    } catch (const std::exception& error) {
+        // The change is not made, as if the answer had been read.
+        context_.Log().Error(std::string("cannot give back what nobody read: ") + error.what());
     }
 }
 
@@ -125,6 +139,9 @@ Outcome Dispatcher::Handle(Job& job, const Handler& handler) {
     request.registered = player.registered;
     if (job.access != Access::Anyone && request.player == 0) {
         throw UnknownPlayer();
+    }
+    if (request.player != 0) {
+        context_.Use<GameDesk>().HeardFrom(request.player);
     }
     if (job.access == Access::Registered && !request.registered) {
         return {.body = {.returnCode = RC::BAD}};

@@ -43,6 +43,8 @@ private:
     Outcome Handle(Job& job, const Handler& handler);
     void Defer(const std::shared_ptr<Job>& job);
     void StartSlowWork(const std::shared_ptr<Job>& job);
+    /// In a transaction of its own, outside any command's: the next commit takes it along.
+    void RunAlone(const std::function<void()>& work);
 
     Context& context_;
     Offload offload_;

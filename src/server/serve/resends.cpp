@@ -5,6 +5,8 @@
 
 #include <sodium.h>
 
+#include "server/games/downtime.h"
+
 namespace quorvex::server {
 
 namespace {
@@ -15,8 +17,8 @@ constexpr std::size_t kMostPlayers = 20000;
 constexpr const char* kKeep = "REPLACE INTO kept_resends VALUES (?, ?, ?)";
 /// User id.
 constexpr const char* kEndKept = "DELETE FROM kept_resends WHERE user_id = ?";
-/// The oldest time at which a command that may still be resent began.
-constexpr const char* kForgetOldKept = "DELETE FROM kept_resends WHERE started < ?";
+/// User id.
+constexpr const char* kForgetKept = "DELETE FROM kept_resends WHERE user_id = ?";
 constexpr const char* kSelectKept = "SELECT user_id, digest, started FROM kept_resends";
 
 /// All games without an identity share the zero id, and send the very same bytes.
@@ -31,7 +33,7 @@ void Resends::Attempt::Finish(const Outcome& outcome, bool changedData) {
         outcome_ = outcome;
     }
     for (const OutcomeHandler& done : std::exchange(waiting_, {})) {
-        done(outcome);
+        done(Tracked(outcome));
     }
 }
 
@@ -39,9 +41,36 @@ void Resends::Attempt::Undone() {
     undone_ = true;
     kept_ = false;
     outcome_.reset();
+    reachedNobody_ = nullptr;
 }
 
-Resends::Resends(Database& data, Time now) : data_(data) {
+void Resends::Attempt::OnReachedNobody(std::function<void()> reachedNobody) {
+    reachedNobody_ = std::move(reachedNobody);
+}
+
+Outcome Resends::Attempt::Tracked(Outcome outcome) {
+    if (reachedNobody_ && !heard_) {
+        ++unwritten_;
+        outcome.written = [attempt = shared_from_this()](bool heard) { attempt->Written(heard); };
+    }
+    return outcome;
+}
+
+void Resends::Attempt::Written(bool heard) {
+    --unwritten_;
+    if (heard) {
+        heard_ = true;
+        reachedNobody_ = nullptr;
+    }
+    if (heard_ || unwritten_ > 0 || !reachedNobody_) {
+        return;
+    }
+    // A resend that comes later runs again, and finds out afresh whether its sender reads.
+    outcome_.reset();
+    std::exchange(reachedNobody_, nullptr)();
+}
+
+Resends::Resends(Database& data, Downtime& downtime, Time now) : data_(data), downtime_(downtime) {
     data_.Transact([&] {
         data_.Migrate("kept_resends", {R"(
             CREATE TABLE kept_resends (
@@ -49,11 +78,11 @@ Resends::Resends(Database& data, Time now) : data_(data) {
                 digest BLOB NOT NULL,
                 started INTEGER NOT NULL
             ) WITHOUT ROWID;)"});
-        data_.Run(kForgetOldKept, {now - kMemory});
         for (const Row& row : data_.All(kSelectKept)) {
             const Bytes digest = row.Blob(1);
             auto attempt = std::make_shared<Attempt>();
-            if (digest.size() != attempt->digest_.size()) {
+            if (digest.size() != attempt->digest_.size() || !IsRecent(row.When(2), now)) {
+                data_.Run(kForgetKept, {row.Blob(0)});
                 continue;
             }
             std::ranges::copy(digest, attempt->digest_.begin());
@@ -82,10 +111,10 @@ std::shared_ptr<Resends::Attempt> Resends::Begin(const CommandBody& command,
     if (const auto found = latest_.find(command.userId); found != latest_.end()) {
         Attempt& first = *found->second;
         if (first.digest_ == attempt->digest_ && first.connection_ != connection &&
-            now - first.started_ < kMemory) {
+            IsRecent(first.started_, now)) {
             first.connection_ = connection;
             if (first.outcome_) {
-                done(*first.outcome_);
+                done(first.Tracked(*first.outcome_));
                 return nullptr;
             }
             if (!first.waiting_.empty()) {
@@ -120,6 +149,13 @@ void Resends::EndEarlierKept(Attempt& attempt, ByteView userId) {
     }
 }
 
+bool Resends::IsRecent(Time started, Time now) {
+    const Time::duration age = now - started;
+    // Most are young on any count, and need no look at the downtime.
+    return std::chrono::abs(age) < kMemory ||
+           (age > kMemory && age - downtime_.Since(started) < kMemory);
+}
+
 void Resends::ForgetOld(Time now) {
     if (std::chrono::abs(now - lastForgotten_) < std::chrono::seconds(1)) {
         return;
@@ -128,7 +164,7 @@ void Resends::ForgetOld(Time now) {
     for (auto entry = latest_.begin(); entry != latest_.end();) {
         Attempt& attempt = *entry->second;
         const bool useful = attempt.outcome_ || !attempt.waiting_.empty() || attempt.kept_;
-        const bool old = std::chrono::abs(now - attempt.started_) >= kMemory;
+        const bool old = !IsRecent(attempt.started_, now);
         if (old && attempt.kept_) {
             // No longer resent, but its record waits for the sender's next command to go.
             attempt.outcome_.reset();

@@ -14,10 +14,15 @@
 
 namespace quorvex::server {
 
+class Downtime;
+
 /// How a command ended: the envelope's status and, if that is okay, its body.
 struct Outcome {
     int status = G::BC_RESPONSE_OKAY;
     ReplyBody body{};
+    /// Set for an answer that must hear whether it reached its sender: whoever writes it calls
+    /// this once, with false if the sender had hung up and nothing was written.
+    std::function<void(bool heard)> written{};
 };
 
 using OutcomeHandler = std::function<void(const Outcome&)>;
@@ -36,11 +41,12 @@ using OutcomeHandler = std::function<void(const Outcome&)>;
 /// answers as it did first.
 class Resends {
 public:
-    /// Longer than the game goes on resending, shorter than it keeps an idle connection.
+    /// Longer than the game goes on resending, shorter than it keeps an idle connection. Counted
+    /// without the downtime (`Downtime`).
     static constexpr std::chrono::seconds kMemory{40};
 
     /// A command, and everybody who waits for its outcome.
-    class Attempt {
+    class Attempt : public std::enable_shared_from_this<Attempt> {
     public:
         /// A command that changed nothing is run again when it is resent, for a fresh answer.
         void Finish(const Outcome& outcome, bool changedData);
@@ -49,9 +55,16 @@ public:
         /// Whether this runs once more a command that was kept, and whose answer was lost with a
         /// restart of the server.
         bool IsResendOfKept() const { return resendOfKept_; }
+        /// `reachedNobody` is called once if every copy of the answer, the first and those of
+        /// the resends, turns out to have gone to a sender that had hung up.
+        void OnReachedNobody(std::function<void()> reachedNobody);
 
     private:
         friend class Resends;
+
+        /// The outcome, for one more sender, which tells this attempt whether it was heard.
+        Outcome Tracked(Outcome outcome);
+        void Written(bool heard);
 
         std::array<std::uint8_t, 16> digest_{};
         /// None for a command kept by an earlier start of the server: every connection since is
@@ -65,10 +78,14 @@ public:
         bool resendOfKept_ = false;
         /// Whether the sender's command before this one was kept, and is to be forgotten now.
         bool endsKept_ = false;
+        std::function<void()> reachedNobody_;
+        /// The copies of the answer that are on their way, and whether one has been heard.
+        int unwritten_ = 0;
+        bool heard_ = false;
     };
 
     /// Recalls the commands that an earlier start of the server kept.
-    Resends(Database& data, Time now);
+    Resends(Database& data, Downtime& downtime, Time now);
 
     /// The attempt that the caller must now carry out and finish, or null for a resend. Either way
     /// `done` gets the outcome.
@@ -84,8 +101,11 @@ public:
 
 private:
     void ForgetOld(Time now);
+    /// Whether a command that began at `started` may still be resent.
+    bool IsRecent(Time started, Time now);
 
     Database& data_;
+    Downtime& downtime_;
     /// By user id. A kept command stays after its resends have stopped, until its record goes.
     std::map<Bytes, std::shared_ptr<Attempt>> latest_;
     Time lastForgotten_;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -373,7 +374,7 @@ void Database::PendingFlush::Wait() const {
     if (log < 0) {
         return;
     }
-    // Nor is a disk that failed a copy ever asked to sync again.
+    // A copy that failed fails the wait before it syncs.
     if (copier) {
         copier->ThrowIfFailed();
     }
@@ -483,6 +484,25 @@ std::optional<Row> Database::First(std::string_view sql, Parameters parameters) 
 bool Database::IsDiskFull(const std::exception& error) {
     const auto* sqliteError = dynamic_cast<const SQLite::Exception*>(&error);
     return sqliteError != nullptr && (sqliteError->getErrorCode() & 0xFF) == SQLITE_FULL;
+}
+
+std::optional<Database::DiskRoom> Database::Room() const {
+    const std::filesystem::path file = sqliteFile_->database.getFilename();
+    std::error_code unknown;
+    const std::filesystem::space_info space =
+        std::filesystem::space(file.has_parent_path() ? file.parent_path() : ".", unknown);
+    if (unknown) {
+        return std::nullopt;
+    }
+    DiskRoom room{.free = space.available};
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        // What a file takes on the disk, which for one with holes is less than its length.
+        struct stat taken {};
+        if (lstat((file.string() + suffix).c_str(), &taken) == 0) {
+            room.taken += static_cast<std::uintmax_t>(taken.st_blocks) * 512;
+        }
+    }
+    return room;
 }
 
 std::int64_t Database::Number(std::string_view sql, Parameters parameters) {

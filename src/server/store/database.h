@@ -17,11 +17,20 @@ namespace quorvex::server {
 
 class LogCopier;
 
-/// The server's one SQLite file, which several processes may share. Only store classes use it.
-/// Values reach SQL as bound parameters alone, and every failure throws.
+/// The server's one SQLite file, which several processes may share. The features read and write
+/// their own tables through it: the stores, and the game desk, the downtime, the outbox and the
+/// resends, which keep rows of their own. `Core` and its dispatcher put each command's work in a
+/// transaction, commit it and wait for the disk. Values reach SQL as bound parameters alone, and
+/// every failure throws.
 ///
 /// A commit is written to the write-ahead log but not waited for, so that many commits can share
 /// one wait for the disk, as `Core` has them: whoever answers a command flushes first.
+///
+/// Once a wait for the disk has failed, in a flush or in a copy of the log, nothing syncs again:
+/// no flush, and no copy of the log, at the close either. The disk may have dropped what it failed
+/// to write, and a second sync would then succeed without it, so that a change would be called kept
+/// that is not. From then on nothing is reported as kept, and the log stays as it is, for the next
+/// start to recover what it holds.
 class Database {
 public:
     using Parameters = std::initializer_list<Value>;
@@ -41,8 +50,7 @@ public:
     /// One wait for the disk, which any thread may make: it covers the changes that had been
     /// committed when `PrepareFlush` gave it.
     struct PendingFlush {
-        /// Throws if the disk fails; after that nothing syncs again, for the reason that
-        /// `Core::Halt` gives.
+        /// Throws if the disk fails; after that nothing syncs again (see `Database`).
         void Wait() const;
 
         std::int64_t changes = 0;
@@ -64,6 +72,18 @@ public:
     static void ReplaceFileSync(FileSync sync);
     /// Whether `error` is SQLite's word that the disk has no room for a change.
     static bool IsDiskFull(const std::exception& error);
+    /// The room on the disk under the file, in bytes.
+    struct DiskRoom {
+        std::uintmax_t free = 0;
+        /// By the file and its log.
+        std::uintmax_t taken = 0;
+
+        /// What the database could have in all. Moving pages between the file and its log, or
+        /// cutting the log back, leaves it as it was: only the other files on the disk change it.
+        std::uintmax_t Total() const { return free + taken; }
+    };
+    /// Nothing if it cannot be told.
+    std::optional<DiskRoom> Room() const;
 
     /// Like `Transact`, for a small change that nobody waits to see on the disk: the next flush
     /// takes it along, and it calls for none by itself. Does nothing unless every earlier change
@@ -96,8 +116,8 @@ public:
     void Flushed(const PendingFlush& flush);
     /// Puts every committed change on the disk, on this thread.
     void Flush();
-    /// After a failed flush: closing then leaves the log as it is, for the next start to recover,
-    /// rather than syncing it again and copying it into the file.
+    /// After a failed flush: no copy of the log runs from now on, and closing leaves the log as it
+    /// is, rather than copying it into the file (see `Database`).
     void KeepLogForRecovery();
 
     /// The number of rows changed.

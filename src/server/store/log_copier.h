@@ -43,11 +43,12 @@ public:
 
     bool Failed() const;
 
-    /// After a failed flush: no copy starts from now on, since each would sync the disk again.
+    /// After a failed flush: no copy starts from now on, since a copy syncs the disk (see
+    /// `Database`).
     void Halt();
 
 private:
-    /// A disk that has failed once is never asked to sync again.
+    /// Not once a copy or a flush has failed.
     bool MayCopy() const;
 
     void CopyWhenAsked();

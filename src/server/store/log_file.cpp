@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "protocol/type_ids.h"
+#include "server/store/database.h"
 #include "server/store/private_files.h"
 
 namespace quorvex::server {
@@ -78,12 +79,30 @@ void LogFile::Alert(std::string_view text) {
     std::cerr << program_invocation_short_name << ": " << EscapeControls(text) << '\n';
 }
 
-void LogFile::DiskFull(std::string_view text) {
+void LogFile::DiskFull(std::string_view text, const Database& data) {
+    if (!diskFull_.IsOn()) {
+        const std::optional<Database::DiskRoom> room = data.Room();
+        roomWhenFull_ = room ? room->Total() : 0;
+    }
+    roomSince_.reset();
     diskFull_.Report(*this, text);
 }
 
-void LogFile::DiskKeptWork() {
-    diskFull_.End();
+void LogFile::DiskKeptWork(const Database& data) {
+    if (!diskFull_.IsOn()) {
+        return;
+    }
+    const std::optional<Database::DiskRoom> room = data.Room();
+    if (!room || room->free < kRoomThatLasts) {
+        roomSince_.reset();
+    } else if (!roomSince_) {
+        roomSince_ = clock_();
+    }
+    // A disk whose room cannot be told has at least taken the change.
+    if (!room || room->Total() >= roomWhenFull_ + kRoomThatLasts ||
+        (roomSince_ && clock_() - *roomSince_ >= kTimeThatRoomLasts)) {
+        diskFull_.End();
+    }
 }
 
 void AlertSpell::Report(LogFile& log, std::string_view text) {

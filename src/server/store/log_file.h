@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,7 @@ namespace quorvex::server {
 /// break out of its line nor steer a terminal.
 std::string EscapeControls(std::string_view text);
 
+class Database;
 class LogFile;
 
 /// A fault that comes again and again until whoever runs the server mends it, such as a full disk
@@ -22,6 +25,7 @@ class AlertSpell {
 public:
     void Report(LogFile& log, std::string_view text);
     void End() { on_ = false; }
+    bool IsOn() const { return on_; }
 
 private:
     bool on_ = false;
@@ -45,17 +49,33 @@ public:
     /// an error that the standard error shows as well, since nobody watches the log, and a full
     /// disk has no room for it.
     void Alert(std::string_view text);
-    /// A fault that a full disk caused: an alert the first time in a spell of them, and an error
-    /// after that, until `DiskKeptWork` ends the spell.
-    void DiskFull(std::string_view text);
-    /// The disk has taken a change again: the next full disk begins a new spell.
-    void DiskKeptWork();
+    /// A fault that a full disk under `data` caused: an alert the first time in a spell of them,
+    /// and an error after that, until `DiskKeptWork` ends the spell.
+    void DiskFull(std::string_view text, const Database& data);
+    /// The disk under `data` has taken a change again. That ends the spell only once the disk has
+    /// room that lasts as well. A change alone proves nothing: now and then the database finds
+    /// room of its own, in its log's file where a failed change has written, or where the log is
+    /// cut back as it starts over, and under a load it fills the disk again within a second.
+    /// Room lasts if somebody has made it by deleting other files, `kRoomThatLasts` more of
+    /// `Database::DiskRoom::Total` than when the disk filled; or if the database gave it back and
+    /// has found `kRoomThatLasts` free at each change for `kTimeThatRoomLasts`, as once a load
+    /// has stopped.
+    void DiskKeptWork(const Database& data);
+
+    /// Enough for the database to go on for a while.
+    static constexpr std::uintmax_t kRoomThatLasts = 1 << 20;
+    static constexpr std::chrono::seconds kTimeThatRoomLasts{10};
 
 private:
     Folder folder_;
     std::string name_;
     WallClock clock_;
     AlertSpell diskFull_;
+    /// The disk's `Database::DiskRoom::Total` as the spell of a full disk began, or 0 if it could
+    /// not be told.
+    std::uintmax_t roomWhenFull_ = 0;
+    /// Since when each change that the disk has taken in the spell found `kRoomThatLasts` free.
+    std::optional<Time> roomSince_;
 };
 
 }  // namespace quorvex::server

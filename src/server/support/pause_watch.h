@@ -34,11 +34,20 @@ public:
 /// a look that comes much later than that tells of a pause. The clock counts the host's sleep,
 /// which the thread's waits do not, and it never jumps as the wall clock may. The server's thread
 /// may be busy for a while; this thread never is.
+///
+/// A process that the machine starves of its processor looks late as well, and its wait is taken
+/// for a pause: under a quota of a thousandth of a processor, or at the lowest priority beside
+/// busy loops, the watch counts pauses of half a second to a few seconds. That errs on the safe
+/// side. A pause only ever widens what the server allows a game: the time that its upload may
+/// take, and how much shorter than the server's clock its own time may be. An honest game's own
+/// time is within that allowance anyway, and is scored as it is, so that it costs no child
+/// anything.
 class PauseWatch : public PauseSource {
 public:
     static constexpr std::chrono::milliseconds kTick{250};
-    /// A look that is later than that, beyond its tick, tells of a pause rather than of a busy
-    /// machine. Shorter pauses are well inside the allowance for the network.
+    /// A look that is later than that, beyond its tick, is taken for a pause: an ordinary busy
+    /// machine does not keep the thread waiting so long. Shorter pauses are well inside the
+    /// allowance for the network.
     static constexpr std::chrono::milliseconds kLeastPause{500};
 
     PauseWatch();

@@ -1,7 +1,7 @@
-// Loaded into the server program by a test, in front of the C library: each sync of a file waits,
-// and perhaps fails, as the test's control file says. It reads "<milliseconds> <fail>", where
-// <fail> is 1 for a sync that fails once with an input-output error; without the file, or once
-// that has failed, a sync is only a sync. A second control file, if it is there, holds the
+// Loaded into the server program or the game by a test, in front of the C library: each sync of a
+// file waits, and perhaps fails, as the test's control file says. It reads "<milliseconds> <fail>",
+// where <fail> is 1 for a sync that fails once with an input-output error; without the file, or
+// once that has failed, a sync is only a sync. A second control file, if it is there, holds the
 // milliseconds that each change of a file's mode waits first.
 
 #include <cerrno>
