@@ -9,8 +9,8 @@ namespace quorvex {
 /// Where a session bus is looked for: the process's environment, and the files it names.
 struct SessionBusPlaces {
     std::map<std::string, std::string> environment;
-    /// Hold the machine's id, the first that exists, which names the record of a bus started for
-    /// an X display.
+    /// The files that may hold the machine's id, which names the record of a bus started for an X
+    /// display. The first that holds one counts.
     std::string machineIdFiles[2] = {"/var/lib/dbus/machine-id", "/etc/machine-id"};
 };
 
