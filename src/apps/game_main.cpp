@@ -101,7 +101,8 @@ int Play(const GameOptions& options, char* programPath) {
     QX game(stage);
 
     window.setWindowTitle("Quorvex");
-    window.setWindowIcon(platform::ApplicationIcon());
+    // Drawing the icon takes about a millisecond, which the first frame need not wait for.
+    window.AfterFirstFrame([&window] { window.setWindowIcon(platform::ApplicationIcon()); });
     window.HoldFirstFrame();
     if (options.fullScreen) {
         window.showFullScreen();

@@ -86,6 +86,10 @@ void QtWindow::HoldFirstFrame() {
     QTimer::singleShot(kLongestFirstFrameWait, this, [this] { FirstScreenShown(); });
 }
 
+void QtWindow::AfterFirstFrame(std::function<void()> work) {
+    afterFirstFrame_ = std::move(work);
+}
+
 void QtWindow::FirstScreenShown() {
     if (firstFrameHeld_) {
         firstFrameHeld_ = false;
@@ -133,6 +137,10 @@ void QtWindow::paintEvent(QPaintEvent* event) {
             content.Paint(onStage, {area.x(), area.y(), area.width(), area.height()});
         }
     });
+    if (afterFirstFrame_) {
+        // Queued, so that it runs once this frame has been handed to the screen.
+        QMetaObject::invokeMethod(this, std::exchange(afterFirstFrame_, {}), Qt::QueuedConnection);
+    }
 }
 
 void QtWindow::resizeEvent(QResizeEvent* /*event*/) {

@@ -24,6 +24,9 @@ public:
     /// Paints nothing until the first screen is shown, or for a moment at most. A frame of the
     /// start-up panel alone would delay a quick start's first screen by as long as it takes.
     void HoldFirstFrame();
+    /// Runs `work` once, after the first frame has been painted and handed to the screen, so that
+    /// what the frame does not show keeps off the way to it.
+    void AfterFirstFrame(std::function<void()> work);
 
     Size StageSize() const override;
     Size FullScreenSize() const override;
@@ -64,6 +67,7 @@ private:
     /// belongs to began.
     std::optional<std::pair<QPointF, quint64>> lastPress_;
     bool firstFrameHeld_ = false;
+    std::function<void()> afterFirstFrame_;
 };
 
 }  // namespace quorvex::platform
