@@ -16,7 +16,7 @@ namespace quorvex::server {
 /// Where a server keeps its data, and what it takes from the outside world.
 struct Settings {
     /// Made if it is missing, with the folders missing on its way, each private from the instant it
-    /// exists. A folder that exists keeps its mode: it must be the own of the user that runs the
+    /// exists. A folder that exists keeps its mode: it must belong to the user who runs the
     /// server, and nobody else may write in it or rename what holds it. Others may read it; the
     /// server's files are private all the same. A start refuses any other folder, and one in which
     /// a file of the server's is a link, with one line that says why and what to do, and makes
