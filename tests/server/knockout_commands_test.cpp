@@ -846,6 +846,22 @@ TEST_F(KnockoutCommandsTest, AFetchWhoseAnswerAFreezeHeldBackGetsItsQuestionsWhe
     }
 }
 
+TEST_F(KnockoutCommandsTest, AFetchWhoseAnswerReachedNobodyUsesUpNoRoundOnABusyMachine) {
+    const std::string code = Gather(0, 3);
+    GameClient ann(server, players.at(0));
+    const ServedGame created = ann.Create(kKnockoutGames, GameRequest(code, false));
+    // The clock moves on between any two of its readings.
+    server.tick = 1ms;
+    server.answersReachNobody = true;
+    ASSERT_TRUE(ann.SendFetch(created).Okay());
+    server.answersReachNobody = false;
+
+    EXPECT_EQ(StandingOf(players.at(0), code).status, G::DBM_STATUS_PLAYING);
+    const ServedGame again = ann.Create(kKnockoutGames, GameRequest(code, false));
+    EXPECT_EQ(again.id, created.id);
+    EXPECT_TRUE(ann.SendFetch(again).Okay());
+}
+
 TEST_F(KnockoutCommandsTest, ATryAgainAfterARestartCostsNoSpeedHoweverLateItComes) {
     constexpr int kAllowance = server::kNetworkAllowance.count();
     struct Case {

@@ -34,7 +34,7 @@ DirectServer::DirectServer(bool developer, server::Offload offload)
       pauses_(std::make_shared<MadePauses>()),
       settings_{.dataFolder = folder_.Path(),
                 .developer = developer,
-                .clock = [this] { return now_; },
+                .clock = [this] { return now_ += tick; },
                 .random = std::make_shared<SeededRandom>(),
                 .pauses = pauses_},
       offload_(std::move(offload)) {
@@ -85,6 +85,9 @@ CommandReply DirectServer::RunLast() {
                           [&outcome](const server::Outcome& ended) { outcome = ended; });
     // As the reply of a real server would, after the flush that sends the command's mail.
     Context().Data().Flush();
+    if (outcome->written) {
+        outcome->written(!answersReachNobody);
+    }
     return {last_.commandId, outcome.value().status, outcome->body};
 }
 

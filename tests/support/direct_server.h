@@ -42,6 +42,10 @@ public:
 
     /// Where the commands come from.
     server::Peer peer;
+    /// How far the clock moves on at each reading, as on a busy machine.
+    server::Time::duration tick{};
+    /// Whether an answer that must hear whether it reached its sender is told that it did not.
+    bool answersReachNobody = false;
 
 private:
     CommandReply RunLast();

@@ -346,8 +346,10 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
             request.answeredNobody = true;
             return RC::ERROR;
         } else {
-            context_.Data().Run(kStartClock, {context_.Now(), game->player, game->ticket.id});
-            const Time due = context_.Now() + kTimeToUpload;
+            // One reading of the clock: the give-back finds the game by when its clock started.
+            const Time started = context_.Now();
+            context_.Data().Run(kStartClock, {started, game->player, game->ticket.id});
+            const Time due = started + kTimeToUpload;
             nextDue_ = std::min(nextDue_.value_or(due), due);
             downtime_.NoteUntil(due);
             TellOfTry(*game);
@@ -355,7 +357,7 @@ int GameDesk::Fetch(GameRoute route, Request& request) {
             OpenGame given = *game;
             given.questionBlock.clear();
             given.key.clear();
-            request.onReachedNobody = [this, given = std::move(given), started = context_.Now()] {
+            request.onReachedNobody = [this, given = std::move(given), started] {
                 GiveBack(given, started);
             };
         }
