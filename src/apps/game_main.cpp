@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -83,8 +84,13 @@ int Play(const GameOptions& options, char* programPath) {
     int argumentCount = 1;
     char* arguments[] = {programPath, nullptr};
     const QApplication application(argumentCount, arguments);
+    // Ends once the fonts are ready or the window is on the screen, whichever comes first.
+    QEventLoop whileFontsLoad;
     // The fonts are made ready while the window and the screens are made.
-    const std::jthread fonts(platform::LoadFonts);
+    const std::jthread fonts([&whileFontsLoad] {
+        platform::LoadFonts();
+        QMetaObject::invokeMethod(&whileFontsLoad, &QEventLoop::quit, Qt::QueuedConnection);
+    });
 
     Device device(options.StorageFolder());
     // The own server opens its database while the window and the screens are made and the window
@@ -97,18 +103,21 @@ int Play(const GameOptions& options, char* programPath) {
     }
 
     platform::QtWindow window(StageSize(options));
-    ui::Stage stage(window);
-    QX game(stage);
-
     window.setWindowTitle("Quorvex");
     // Drawing the icon takes about a millisecond, which the first frame need not wait for.
     window.AfterFirstFrame([&window] { window.setWindowIcon(platform::ApplicationIcon()); });
-    window.HoldFirstFrame();
+    window.HoldFirstFrame([&whileFontsLoad] { whileFontsLoad.quit(); });
     if (options.fullScreen) {
         window.showFullScreen();
     } else {
         window.show();
     }
+    // The X server takes a few milliseconds over the window's first frame, which the first
+    // screen's frame would wait for. It gets that frame while the fonts load: the stage, whose
+    // first layout pass measures texts, is made after, and waits no longer than the fonts.
+    whileFontsLoad.exec();
+    ui::Stage stage(window);
+    QX game(stage);
     // Only now does the game wait for its own server, which a new data folder keeps longest: off
     // its thread, so that the window answers even while a lock or a slow disk holds the start up.
     if (options.server) {

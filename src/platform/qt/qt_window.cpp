@@ -4,6 +4,7 @@
 #include <chrono>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -81,8 +82,9 @@ void QtWindow::PlaceCaret(Point point) {
     editor_->PlaceCaret(StageToWindow().map(QPointF(point.x, point.y)).toPoint());
 }
 
-void QtWindow::HoldFirstFrame() {
+void QtWindow::HoldFirstFrame(std::function<void()> exposed) {
     firstFrameHeld_ = true;
+    exposed_ = std::move(exposed);
     QTimer::singleShot(kLongestFirstFrameWait, this, [this] { FirstScreenShown(); });
 }
 
@@ -93,7 +95,10 @@ void QtWindow::AfterFirstFrame(std::function<void()> work) {
 void QtWindow::FirstScreenShown() {
     if (firstFrameHeld_) {
         firstFrameHeld_ = false;
-        update();
+        setUpdatesEnabled(true);
+        // A region asked for while updates were off stays due, and Qt takes its repaint for one
+        // already asked for, so this asks for it.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
 }
 
@@ -117,6 +122,22 @@ bool QtWindow::event(QEvent* event) {
 
 void QtWindow::paintEvent(QPaintEvent* event) {
     if (firstFrameHeld_) {
+        // The window is on the screen now. Its empty frame goes to the X server at once, which
+        // makes its copy of the window's pixels meanwhile, rather than in the way of the first
+        // screen's frame; and no other frame goes until that one.
+        if (!std::exchange(exposedOnce_, true)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (firstFrameHeld_) {
+                        setUpdatesEnabled(false);
+                    }
+                    if (const auto exposed = std::exchange(exposed_, {})) {
+                        exposed();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
         return;
     }
     const double ratio = devicePixelRatio();

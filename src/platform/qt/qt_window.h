@@ -23,7 +23,9 @@ public:
     QTransform StageToWindow() const;
     /// Paints nothing until the first screen is shown, or for a moment at most. A frame of the
     /// start-up panel alone would delay a quick start's first screen by as long as it takes.
-    void HoldFirstFrame();
+    /// `exposed` runs from the event loop once the window is first on the screen, if it comes
+    /// before that.
+    void HoldFirstFrame(std::function<void()> exposed);
     /// Runs `work` once, after the first frame has been painted and handed to the screen, so that
     /// what the frame does not show keeps off the way to it.
     void AfterFirstFrame(std::function<void()> work);
@@ -67,6 +69,9 @@ private:
     /// belongs to began.
     std::optional<std::pair<QPointF, quint64>> lastPress_;
     bool firstFrameHeld_ = false;
+    /// The window has been on the screen while its first frame was held.
+    bool exposedOnce_ = false;
+    std::function<void()> exposed_;
     std::function<void()> afterFirstFrame_;
 };
 
