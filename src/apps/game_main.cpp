@@ -116,6 +116,10 @@ int Play(const GameOptions& options, char* programPath) {
     // screen's frame would wait for. It gets that frame while the fonts load: the stage, whose
     // first layout pass measures texts, is made after, and waits no longer than the fonts.
     whileFontsLoad.exec();
+    // Closed meanwhile, which ended that loop rather than the one that has not begun.
+    if (!window.isVisible()) {
+        return EXIT_SUCCESS;
+    }
     ui::Stage stage(window);
     QX game(stage);
     // Only now does the game wait for its own server, which a new data folder keeps longest: off
