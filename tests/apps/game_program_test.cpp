@@ -594,6 +594,22 @@ TEST(GameProgram, AnswersWhileTryAgainWaitsForADatabaseThatAnotherProgramHolds) 
     EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
 }
 
+/// The game on a disk whose every change of a file's mode waits as long as the file `modeChanges`
+/// says, in milliseconds.
+std::unique_ptr<Process> GameOnASlowDisk(const std::filesystem::path& dataFolder,
+                                         const std::filesystem::path& modeChanges,
+                                         const VirtualDisplay& display) {
+    // The address sanitizer's library wants to come first, and the slow disk leaks nothing.
+    return std::make_unique<Process>(
+        "env",
+        QStringList{
+            "LD_PRELOAD=" QUORVEX_SLOW_DISK,
+            QString::fromStdString("QUORVEX_SLOW_MODE_CHANGES=" + modeChanges.string()),
+            "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0",
+            QUORVEX_GAME_PROGRAM, "--data-dir", dataFolder.c_str()},
+        display.Name());
+}
+
 TEST(GameProgram, TryAgainComesBackToTheAlertWhileAStartIsHeldUpAndGoesHomeOnceItHasEnded) {
     const AlertThenHome model(G::BC_RESPONSE_BAD_SNS);
     const ScratchFolder folder;
@@ -610,17 +626,10 @@ TEST(GameProgram, TryAgainComesBackToTheAlertWhileAStartIsHeldUpAndGoesHomeOnceI
     const ScratchFolder controls;
     const std::filesystem::path modeChanges = controls.Path() / "mode-changes";
     const VirtualDisplay display;
-    // The address sanitizer's library wants to come first, and the slow disk leaks nothing.
-    Process game(
-        "env",
-        {"LD_PRELOAD=" QUORVEX_SLOW_DISK,
-         QString::fromStdString("QUORVEX_SLOW_MODE_CHANGES=" + modeChanges.string()),
-         "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0",
-         QUORVEX_GAME_PROGRAM, "--data-dir", folder.Path().c_str()},
-        display.Name());
-    EXPECT_EQ(LineOnStandardError(game, "cannot use"),
+    const std::unique_ptr<Process> game = GameOnASlowDisk(folder.Path(), modeChanges, display);
+    EXPECT_EQ(LineOnStandardError(*game, "cannot use"),
               UnusableDatabaseLine(folder.Path(), "database is locked"));
-    ASSERT_TRUE(model.ShowsAlert(display, game));
+    ASSERT_TRUE(model.ShowsAlert(display, *game));
 
     // The lock is gone, but the start that Try Again makes is held up where the server closes its
     // outbox to others again, for far longer than anybody waits.
@@ -632,15 +641,15 @@ TEST(GameProgram, TryAgainComesBackToTheAlertWhileAStartIsHeldUpAndGoesHomeOnceI
     const QDeadlineTimer startEnds(kHeldUp + 1000);
     model.TapTryAgain(display);
     QThread::msleep(1500);
-    EXPECT_TRUE(model.ShowsAlert(display, game));
+    EXPECT_TRUE(model.ShowsAlert(display, *game));
     EXPECT_FALSE(startEnds.hasExpired()) << "the alert came only with the start's end";
-    EXPECT_EQ(LineOnStandardError(game, "has not started"),
+    EXPECT_EQ(LineOnStandardError(*game, "has not started"),
               "quorvex: the server has not started within 5 seconds, and goes on starting\n");
 
     std::filesystem::remove(modeChanges);
     QThread::msleep(startEnds.remainingTime());
     model.TapTryAgain(display);
-    EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
+    EXPECT_TRUE(model.ShowsHome(display, *game)) << game->readAllStandardError().toStdString();
 }
 
 TEST(GameProgram, OpensOnTheAlertWhileItsFirstStartIsHeldUpAndGoesHomeOnceItHasEnded) {
@@ -659,22 +668,16 @@ TEST(GameProgram, OpensOnTheAlertWhileItsFirstStartIsHeldUpAndGoesHomeOnceItHasE
 
     const VirtualDisplay display;
     const QDeadlineTimer startEnds(kHeldUp);
-    Process game(
-        "env",
-        {"LD_PRELOAD=" QUORVEX_SLOW_DISK,
-         QString::fromStdString("QUORVEX_SLOW_MODE_CHANGES=" + modeChanges.string()),
-         "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":verify_asan_link_order=0",
-         QUORVEX_GAME_PROGRAM, "--data-dir", folder.Path().c_str()},
-        display.Name());
-    EXPECT_TRUE(model.ShowsAlert(display, game));
+    const std::unique_ptr<Process> game = GameOnASlowDisk(folder.Path(), modeChanges, display);
+    EXPECT_TRUE(model.ShowsAlert(display, *game));
     EXPECT_FALSE(startEnds.hasExpired()) << "the window showed nothing until the start had ended";
-    EXPECT_EQ(LineOnStandardError(game, "has not started"),
+    EXPECT_EQ(LineOnStandardError(*game, "has not started"),
               "quorvex: the server has not started within 5 seconds, and goes on starting\n");
 
     std::filesystem::remove(modeChanges);
     QThread::msleep(startEnds.remainingTime() + 1000);
     model.TapTryAgain(display);
-    EXPECT_TRUE(model.ShowsHome(display, game)) << game.readAllStandardError().toStdString();
+    EXPECT_TRUE(model.ShowsHome(display, *game)) << game->readAllStandardError().toStdString();
 }
 
 }  // namespace

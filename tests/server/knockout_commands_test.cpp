@@ -1199,6 +1199,20 @@ protected:
         process.kill();
         process.waitForFinished();
     }
+
+    /// Freezes the server while the game sends `fetch` on `sends` connections in turn, each
+    /// closed unanswered, and thaws it once the game has closed the last.
+    void FreezeWhileTheGameSends(ServerClient& client, const Bytes& fetch, int sends) {
+        const auto frozen = static_cast<pid_t>(process.processId());
+        kill(frozen, SIGSTOP);
+        for (int send = 0; send < sends; ++send) {
+            client.Reconnect();
+            EXPECT_TRUE(client.Send(fetch));
+            std::this_thread::sleep_for(200ms);
+        }
+        client.Reconnect();
+        kill(frozen, SIGCONT);
+    }
 };
 
 TEST_F(KnockoutProgramTest, AServerKilledInMidMatchKeepsEveryResultThatItAcknowledged) {
@@ -1432,15 +1446,7 @@ TEST_F(KnockoutProgramTest, AFetchThatTheGameGaveUpInAFreezeUsesUpNoRound) {
             CID::QX_KNOCKOUT_GQ_GET, ElementWriter().U8(game.token).Binary(game.id).Close());
         // Start is tapped as the server freezes. The game writes its fetch on four connections
         // in turn, each closed unanswered, and then shows its error.
-        const auto frozen = static_cast<pid_t>(process.processId());
-        kill(frozen, SIGSTOP);
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            ann->Reconnect();
-            ASSERT_TRUE(ann->Send(fetch));
-            std::this_thread::sleep_for(200ms);
-        }
-        ann->Reconnect();
-        kill(frozen, SIGCONT);
+        FreezeWhileTheGameSends(*ann, fetch, 4);
         // The thaw serves the fetches that wait; a few seconds later the child comes back.
         std::this_thread::sleep_for(3s);
         if (way == WayBack::PlayAgain) {
@@ -1479,15 +1485,7 @@ TEST_F(KnockoutProgramTest, AFetchWhoseAnswerAFreezeHeldBackUntilTheGameGaveUpUs
     SlowSyncs(1500ms);
     ASSERT_TRUE(ann->Send(fetch));
     std::this_thread::sleep_for(300ms);
-    const auto frozen = static_cast<pid_t>(process.processId());
-    kill(frozen, SIGSTOP);
-    for (int resend = 0; resend < 3; ++resend) {
-        ann->Reconnect();
-        ASSERT_TRUE(ann->Send(fetch));
-        std::this_thread::sleep_for(200ms);
-    }
-    ann->Reconnect();
-    kill(frozen, SIGCONT);
+    FreezeWhileTheGameSends(*ann, fetch, 3);
     std::this_thread::sleep_for(3s);
     SlowSyncs(0ms);
 
