@@ -1,5 +1,8 @@
 #include "platform/memory.h"
 
+// Any header of the C library tells which library it is; until one is in, nothing does.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
