@@ -104,8 +104,13 @@ int Play(const GameOptions& options, char* programPath) {
 
     platform::QtWindow window(StageSize(options));
     window.setWindowTitle("Quorvex");
-    // Drawing the icon takes about a millisecond, which the first frame need not wait for.
-    window.AfterFirstFrame([&window] { window.setWindowIcon(platform::ApplicationIcon()); });
+    // Drawing the icon takes about a millisecond, and loading the sound libraries a few, which
+    // the first frame need not wait for.
+    device.sounds.Defer();
+    window.AfterFirstFrame([&window, &device] {
+        window.setWindowIcon(platform::ApplicationIcon());
+        device.sounds.Resume();
+    });
     window.HoldFirstFrame([&whileFontsLoad] { whileFontsLoad.quit(); });
     if (options.fullScreen) {
         window.showFullScreen();

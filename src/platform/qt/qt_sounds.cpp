@@ -1,5 +1,7 @@
 #include "platform/qt/qt_sounds.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QThread>
@@ -65,13 +67,27 @@ QtSounds::~QtSounds() {
     Installed().sounds = nullptr;
 }
 
+void QtSounds::Defer() {
+    deferred_ = true;
+}
+
+void QtSounds::Resume() {
+    deferred_ = false;
+    if (std::exchange(primeDeferred_, false)) {
+        Prime();
+    }
+}
+
 void QtSounds::Prime() {
-    if (!player_) {
+    if (deferred_) {
+        primeDeferred_ = true;
+    } else if (!player_) {
         player_ = std::make_unique<Player>();
     }
 }
 
 void QtSounds::Play(Sound sound) {
+    deferred_ = false;
     Prime();
     player_->Play(sound);
 }

@@ -13,6 +13,12 @@ public:
     QtSounds();
     ~QtSounds() override;
 
+    /// Until `Resume`, priming only notes that it was asked for. Loading the sound libraries holds
+    /// the system's loader, which keeps any new thread from starting meanwhile, and the window's
+    /// first frame starts some. A sound played meanwhile loads them at once.
+    void Defer();
+    void Resume();
+
     void Prime() override;
     void Play(Sound sound) override;
 
@@ -20,6 +26,8 @@ private:
     class Player;
 
     std::unique_ptr<Player> player_;
+    bool deferred_ = false;
+    bool primeDeferred_ = false;
 };
 
 }  // namespace quorvex::platform
