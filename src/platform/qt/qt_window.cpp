@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <utility>
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -27,6 +31,24 @@ constexpr int kMostSeparateRects = 4;
 /// The longest that the first frame waits for the first screen, after which the start-up panel
 /// shows while the server is slow.
 constexpr std::chrono::milliseconds kLongestFirstFrameWait(100);
+
+/// Has the system map every page of the pixels for writing, on a thread of its own, so that the
+/// first frame painted into them does not stop at each page the first time it touches it: for a
+/// whole window, that is a thousand pages and a few milliseconds. Nothing is read or written, so
+/// the pixels stay as they are, whatever paints them meanwhile; if they are let go meanwhile, the
+/// call fails, or maps whatever took their place, which changes nothing either.
+std::jthread MapForWriting(const QImage& pixels) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(pixels.constBits());
+    const auto start = first & ~(page - 1);
+    const auto length = first + static_cast<std::uintptr_t>(pixels.sizeInBytes()) - start;
+    return std::jthread(
+        [start, length] { madvise(reinterpret_cast<void*>(start), length, MADV_POPULATE_WRITE); });
+#else
+    return {};
+#endif
+}
 
 }  // namespace
 
@@ -126,6 +148,10 @@ void QtWindow::paintEvent(QPaintEvent* event) {
         // makes its copy of the window's pixels meanwhile, rather than in the way of the first
         // screen's frame; and no other frame goes until that one.
         if (!std::exchange(exposedOnce_, true)) {
+            // The X server is shown these pixels as they are; the first screen paints them all.
+            if (const auto* pixels = dynamic_cast<const QImage*>(backingStore()->paintDevice())) {
+                mapping_ = MapForWriting(*pixels);
+            }
             QMetaObject::invokeMethod(
                 this,
                 [this] {

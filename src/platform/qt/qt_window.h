@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <QWidget>
 
@@ -73,6 +74,8 @@ private:
     bool exposedOnce_ = false;
     std::function<void()> exposed_;
     std::function<void()> afterFirstFrame_;
+    /// Readies the pixels of the held frame for the first screen's.
+    std::jthread mapping_;
 };
 
 }  // namespace quorvex::platform
