@@ -15,6 +15,7 @@
 #include "apps/session_bus.h"
 #include "foundation/build.h"
 #include "link/server_address.h"
+#include "platform/memory.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_files.h"
@@ -105,11 +106,13 @@ int Play(const GameOptions& options, char* programPath) {
     platform::QtWindow window(StageSize(options));
     window.setWindowTitle("Quorvex");
     // Drawing the icon takes about a millisecond, and loading the sound libraries a few, which
-    // the first frame need not wait for.
+    // the first frame need not wait for. That frame's pictures and texts are drawn on several
+    // threads, whose allocators keep the pages of what they freed.
     device.sounds.Defer();
     window.AfterFirstFrame([&window, &device] {
         window.setWindowIcon(platform::ApplicationIcon());
         device.sounds.Resume();
+        platform::GiveBackFreedMemory();
     });
     window.HoldFirstFrame([&whileFontsLoad] { whileFontsLoad.quit(); });
     if (options.fullScreen) {

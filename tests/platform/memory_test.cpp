@@ -1,13 +1,12 @@
+#include "platform/memory.h"
+
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
-
-#include "platform/memory.h"
 
 namespace quorvex::platform {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 
 #include "platform/qt/drawn_picture.h"
@@ -189,19 +190,27 @@ public:
 private:
     double BadgeRoom() const { return design_.badge != nullptr ? kBadgeRoom : 0; }
 
-    void Draw(QPainter& painter) const override {
-        const QRectF face(0, 0, width_, kHeight - kLip);
-        DrawBody(painter, face, design_.style);
-        if (design_.sign != nullptr) {
-            DrawSign(painter, design_.sign, face.center());
-            return;
+    std::function<void(QPainter&)> Drawing() const override {
+        QPainterPath caption;
+        if (design_.sign == nullptr) {
+            caption = TextOutline(design_.caption, kCaptionFont);
         }
-        if (design_.badge != nullptr) {
-            DrawSign(painter, design_.badge,
-                     {(kSideMargin + kBadgeRoom) / 2 + 10, face.center().y()});
-        }
-        painter.translate((width_ + BadgeRoom() - captionWidth_) / 2, kBaseline);
-        painter.fillPath(TextOutline(design_.caption, kCaptionFont), QColor(design_.style.caption));
+        return [&design = design_, width = width_,
+                captionStart = (width_ + BadgeRoom() - captionWidth_) / 2,
+                caption](QPainter& painter) {
+            const QRectF face(0, 0, width, kHeight - kLip);
+            DrawBody(painter, face, design.style);
+            if (design.sign != nullptr) {
+                DrawSign(painter, design.sign, face.center());
+                return;
+            }
+            if (design.badge != nullptr) {
+                DrawSign(painter, design.badge,
+                         {(kSideMargin + kBadgeRoom) / 2 + 10, face.center().y()});
+            }
+            painter.translate(captionStart, kBaseline);
+            painter.fillPath(caption, QColor(design.style.caption));
+        };
     }
 
     const Design& design_;

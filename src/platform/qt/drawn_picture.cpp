@@ -19,15 +19,16 @@ QImage PaintedImage(QSize pixels, const std::function<void(QPainter&)>& paint) {
     return image;
 }
 
-QImage DrawnPicture::Render(QSize pixels) const {
-    const Size natural = NaturalSize();
-    return PaintedImage(pixels, [&](QPainter& painter) {
-        if (natural.width > 0 && natural.height > 0) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(pixels.width() / natural.width, pixels.height() / natural.height);
-            Draw(painter);
-        }
-    });
+std::function<QImage()> DrawnPicture::Renderer(QSize pixels) const {
+    return [pixels, natural = NaturalSize(), draw = Drawing()] {
+        return PaintedImage(pixels, [&](QPainter& painter) {
+            if (natural.width > 0 && natural.height > 0) {
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.scale(pixels.width() / natural.width, pixels.height() / natural.height);
+                draw(painter);
+            }
+        });
+    };
 }
 
 }  // namespace quorvex::platform

@@ -12,12 +12,13 @@ namespace quorvex::platform {
 /// A picture made of shapes, which are drawn afresh for each size.
 class DrawnPicture : public QtPicture {
 public:
-    QImage Render(QSize pixels) const final;
+    std::function<QImage()> Renderer(QSize pixels) const final;
     std::string Caption() const override { return {}; }
 
 private:
-    /// Draws the picture at its natural size.
-    virtual void Draw(QPainter& painter) const = 0;
+    /// Readies what drawing the picture at its natural size needs of the game's thread, and hands
+    /// back the drawing, which may then run on any thread.
+    virtual std::function<void(QPainter&)> Drawing() const = 0;
 };
 
 /// A new premultiplied image of that many pixels, transparent before `paint` draws on it. An image

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <iterator>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <QPainterPath>
 
@@ -16,6 +22,11 @@ namespace {
 /// Nothing that matters is larger; it bounds what an absurd text or size can cost.
 constexpr int kLargestImageSide = 8192;
 constexpr double kHaloThickness = 0.032;  // Of the font size.
+/// The most threads beside the game's that draw a frame's new pictures and texts.
+constexpr unsigned kMostHelpers = 3;
+/// With fewer new pixels than this to draw, about three milliseconds' worth, starting threads
+/// costs about as much as it wins: a new question's texts are drawn on the game's thread alone.
+constexpr qint64 kLeastPixelsToShare = 100'000;
 
 QPen RoundPen(Colour colour, double thickness) {
     return {ToQColor(colour), thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
@@ -25,22 +36,41 @@ QSize Bounded(QSize size) {
     return size.boundedTo({kLargestImageSide, kLargestImageSide}).expandedTo({1, 1});
 }
 
-PaintCache::TextImage RenderText(std::string_view line, const Font& font, Colour colour,
-                                 std::optional<Colour> halo) {
+/// The size of the image of a line of text, and its drawing. Its outline needs the game's thread,
+/// and is made at once; the drawing may then run on any thread.
+struct TextDrawing {
+    QSize pixels;
+    std::function<PaintCache::TextImage()> draw;
+};
+
+TextDrawing DrawingOfText(std::string_view line, const Font& font, Colour colour,
+                          std::optional<Colour> halo) {
     QPainterPath shape = TextOutline(line, font);
     shape.setFillRule(Qt::WindingFill);
     const double rim = halo ? std::max(1.0, font.size * kHaloThickness) : 0;
     const QRect bounds = shape.controlPointRect().adjusted(-rim, -rim, rim, rim).toAlignedRect();
+    const QSize pixels = Bounded(bounds.size());
+    return {pixels, [shape, rim, bounds, pixels, colour, halo] {
+                const QImage image = PaintedImage(pixels, [&](QPainter& painter) {
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    painter.translate(-bounds.topLeft());
+                    if (halo) {
+                        painter.strokePath(shape, RoundPen(*halo, 2 * rim));
+                    }
+                    painter.fillPath(shape, ToQColor(colour));
+                });
+                return PaintCache::TextImage{image, bounds.topLeft()};
+            }};
+}
 
-    const QImage image = PaintedImage(Bounded(bounds.size()), [&](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-bounds.topLeft());
-        if (halo) {
-            painter.strokePath(shape, RoundPen(*halo, 2 * rim));
-        }
-        painter.fillPath(shape, ToQColor(colour));
-    });
-    return {image, bounds.topLeft()};
+QByteArray TextKey(std::string_view line, const Font& font, Colour colour,
+                   std::optional<Colour> halo) {
+    const std::array<QRgb, 4> look{static_cast<QRgb>(font.family),
+                                   static_cast<QRgb>(font.size * 64), ToQColor(colour).rgba(),
+                                   ToQColor(halo.value_or(kTransparent)).rgba()};
+    QByteArray key(reinterpret_cast<const char*>(look.data()), sizeof look);
+    key.append(line.data(), static_cast<qsizetype>(line.size()));
+    return key;
 }
 
 bool Opaque(const QImage& image) {
@@ -78,7 +108,161 @@ void PaintRounded(QPainter& painter, const QRect& area, double radius, QRegion s
     }
 }
 
+/// A picture's image as it is kept.
+QImage Kept(QImage image) {
+    if (Opaque(image)) {
+        // Copying is quicker than blending.
+        image.convertTo(QImage::Format_RGB32);
+    }
+    return image;
+}
+
+QSize PictureSize(const QTransform& toDevice, const Rect& area) {
+    return toDevice.mapRect(ToQRect(area)).size().toSize();
+}
+
+QSize TileSize(const QTransform& toDevice, const Picture& tile, double scale) {
+    const Size natural = tile.NaturalSize();
+    return (QSizeF(natural.width, natural.height) * (scale * toDevice.m11())).toSize();
+}
+
+Font DeviceFont(const QTransform& toDevice, const Font& font) {
+    return font.Scaled(toDevice.m11());
+}
+
+/// Runs every job, in their order, on this thread and on up to `helpers` others. A job's exception
+/// comes out once all have run.
+void RunSideBySide(const std::vector<std::function<void()>>& jobs, std::size_t helpers) {
+    std::atomic<std::size_t> next = 0;
+    std::mutex failed;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < jobs.size(); index = next++) {
+            try {
+                jobs[index]();
+            } catch (...) {
+                const std::scoped_lock lock(failed);
+                failure = failure ? failure : std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+        std::vector<std::jthread> threads(std::min({jobs.size(), helpers + 1, cores}) - 1);
+        std::ranges::generate(threads, [&] { return std::jthread(work); });
+        work();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
 }  // namespace
+
+/// Paints nothing, and notes the pictures and texts that a `QtPainter` would have drawn afresh.
+class PaintCache::Gatherer : public Painter {
+public:
+    struct Picture {
+        PictureKey key;
+        PicturePointer picture;
+    };
+    struct Text {
+        QByteArray key;
+        std::string line;
+        Font font;
+        Colour colour;
+        std::optional<Colour> halo;
+    };
+
+    Gatherer(const QTransform& toDevice, const PaintCache& cache)
+        : toDevice_(toDevice), cache_(cache) {}
+
+    void Fill(const Rect& /*area*/, double /*radius*/, Colour /*colour*/) override {}
+    void FillTiled(const Rect& /*area*/, double /*radius*/, const PicturePointer& tile,
+                   double scale) override {
+        Want(tile, TileSize(toDevice_, *tile, scale));
+    }
+    void Outline(const Rect& /*area*/, double /*radius*/, double /*thickness*/,
+                 Colour /*colour*/) override {}
+    void DrawPicture(const Rect& area, const PicturePointer& picture) override {
+        Want(picture, PictureSize(toDevice_, area));
+    }
+    void DrawText(Point /*start*/, std::string_view line, const Font& font, Colour colour,
+                  std::optional<Colour> halo) override {
+        if (line.empty() || font.size <= 0) {
+            return;
+        }
+        const Font device = DeviceFont(toDevice_, font);
+        QByteArray key = TextKey(line, device, colour, halo);
+        if (!cache_.texts_.contains(key) &&
+            std::ranges::find(texts, key, &Text::key) == texts.end()) {
+            texts.push_back({std::move(key), std::string(line), device, colour, halo});
+        }
+    }
+    void DrawChevron(const Rect& /*area*/, Colour /*colour*/) override {}
+    void Confine(std::optional<Rect> /*area*/) override {}
+
+    std::vector<Picture> pictures;
+    std::vector<Text> texts;
+
+private:
+    void Want(const PicturePointer& picture, QSize pixels) {
+        const PictureKey key(picture.get(), pixels.width(), pixels.height());
+        if (cache_.KeptPicture(key) == nullptr &&
+            std::ranges::find(pictures, key, &Picture::key) == pictures.end()) {
+            pictures.push_back({key, picture});
+        }
+    }
+
+    QTransform toDevice_;
+    const PaintCache& cache_;
+};
+
+void PaintCache::Prepare(const QTransform& toDevice, const std::function<void(Painter&)>& paint) {
+    Gatherer wanted(toDevice, *this);
+    paint(wanted);
+    if (wanted.pictures.size() + wanted.texts.size() < 2) {
+        return;
+    }
+    // Made here, each into its own place, and drawn largest first, so that no thread is left with
+    // a large one at the end.
+    std::vector<QImage> pictures(wanted.pictures.size());
+    std::vector<TextImage> texts(wanted.texts.size());
+    std::vector<std::pair<qint64, std::function<void()>>> drawings;
+    for (std::size_t index = 0; index < wanted.pictures.size(); ++index) {
+        const auto& [key, picture] = wanted.pictures[index];
+        const QSize pixels = Bounded({std::get<1>(key), std::get<2>(key)});
+        drawings.emplace_back(qint64{pixels.width()} * pixels.height(),
+                              [&image = pictures[index],
+                               render = dynamic_cast<const QtPicture&>(*picture).Renderer(pixels)] {
+                                  image = Kept(render());
+                              });
+    }
+    for (std::size_t index = 0; index < wanted.texts.size(); ++index) {
+        const Gatherer::Text& text = wanted.texts[index];
+        TextDrawing drawing = DrawingOfText(text.line, text.font, text.colour, text.halo);
+        drawings.emplace_back(
+            qint64{drawing.pixels.width()} * drawing.pixels.height(),
+            [&image = texts[index], draw = std::move(drawing.draw)] { image = draw(); });
+    }
+    std::ranges::stable_sort(drawings, std::greater{}, &decltype(drawings)::value_type::first);
+    qint64 pixels = 0;
+    for (const auto& drawing : drawings) {
+        pixels += drawing.first;
+    }
+    std::vector<std::function<void()>> jobs;
+    std::ranges::transform(drawings, std::back_inserter(jobs),
+                           [](auto& drawing) { return std::move(drawing.second); });
+    RunSideBySide(jobs, pixels < kLeastPixelsToShare ? 0 : kMostHelpers);
+
+    for (std::size_t index = 0; index < wanted.pictures.size(); ++index) {
+        KeepPicture(wanted.pictures[index].key, wanted.pictures[index].picture,
+                    std::move(pictures[index]));
+    }
+    for (std::size_t index = 0; index < wanted.texts.size(); ++index) {
+        KeepText(wanted.texts[index].key, texts[index]);
+    }
+}
 
 void PaintCache::Reset(qsizetype textBytes) {
     pictures_.clear();
@@ -86,34 +270,39 @@ void PaintCache::Reset(qsizetype textBytes) {
     texts_.setMaxCost(textBytes);
 }
 
-const QImage& PaintCache::Picture(const PicturePointer& picture, QSize pixels) {
-    const std::tuple key(picture.get(), pixels.width(), pixels.height());
-    if (const auto kept = pictures_.find(key);
-        kept != pictures_.end() && !kept->second.picture.expired()) {
-        return kept->second.image;
-    }
-    std::erase_if(pictures_, [](const auto& entry) { return entry.second.picture.expired(); });
+const QImage* PaintCache::KeptPicture(const PictureKey& key) const {
+    const auto kept = pictures_.find(key);
+    return kept != pictures_.end() && !kept->second.picture.expired() ? &kept->second.image
+                                                                      : nullptr;
+}
 
-    QImage image = dynamic_cast<const QtPicture&>(*picture).Render(Bounded(pixels));
-    if (Opaque(image)) {
-        // Copying is quicker than blending.
-        image.convertTo(QImage::Format_RGB32);
+const QImage& PaintCache::KeepPicture(const PictureKey& key, const PicturePointer& picture,
+                                      QImage image) {
+    std::erase_if(pictures_, [](const auto& entry) { return entry.second.picture.expired(); });
+    return (pictures_[key] = {picture, std::move(image)}).image;
+}
+
+void PaintCache::KeepText(const QByteArray& key, const TextImage& text) {
+    texts_.insert(key, std::make_unique<TextImage>(text).release(), text.image.sizeInBytes());
+}
+
+const QImage& PaintCache::Picture(const PicturePointer& picture, QSize pixels) {
+    const PictureKey key(picture.get(), pixels.width(), pixels.height());
+    if (const QImage* kept = KeptPicture(key)) {
+        return *kept;
     }
-    return (pictures_[key] = {picture, image}).image;
+    return KeepPicture(key, picture,
+                       Kept(dynamic_cast<const QtPicture&>(*picture).Render(Bounded(pixels))));
 }
 
 PaintCache::TextImage PaintCache::Text(std::string_view line, const Font& font, Colour colour,
                                        std::optional<Colour> halo) {
-    const std::array<QRgb, 4> look{static_cast<QRgb>(font.family),
-                                   static_cast<QRgb>(font.size * 64), ToQColor(colour).rgba(),
-                                   ToQColor(halo.value_or(kTransparent)).rgba()};
-    QByteArray key(reinterpret_cast<const char*>(look.data()), sizeof look);
-    key.append(line.data(), static_cast<qsizetype>(line.size()));
+    const QByteArray key = TextKey(line, font, colour, halo);
     if (const TextImage* kept = texts_.object(key)) {
         return *kept;
     }
-    TextImage text = RenderText(line, font, colour, halo);
-    texts_.insert(key, std::make_unique<TextImage>(text).release(), text.image.sizeInBytes());
+    TextImage text = DrawingOfText(line, font, colour, halo).draw();
+    KeepText(key, text);
     return text;
 }
 
@@ -144,10 +333,8 @@ void QtPainter::Fill(const Rect& area, double radius, Colour colour) {
 
 void QtPainter::FillTiled(const Rect& area, double radius, const PicturePointer& tile,
                           double scale) {
-    const Size natural = tile->NaturalSize();
     const QRect pixels = Snapped(area);
-    const QSize tileSize = (QSizeF(natural.width, natural.height) * Pixels(scale)).toSize();
-    const QImage& image = cache_.Picture(tile, tileSize);
+    const QImage& image = cache_.Picture(tile, TileSize(toDevice_, *tile, scale));
     if (radius <= 0) {
         CopyTiles(pixels, image);
         return;
@@ -187,8 +374,8 @@ void QtPainter::Outline(const Rect& area, double radius, double thickness, Colou
 
 void QtPainter::DrawPicture(const Rect& area, const PicturePointer& picture) {
     // The size is rounded by itself, so that one image serves wherever the picture stands.
-    const QRectF exact = toDevice_.mapRect(ToQRect(area));
-    painter_.drawImage(exact.topLeft().toPoint(), cache_.Picture(picture, exact.size().toSize()));
+    const QPoint corner = toDevice_.mapRect(ToQRect(area)).topLeft().toPoint();
+    painter_.drawImage(corner, cache_.Picture(picture, PictureSize(toDevice_, area)));
 }
 
 void QtPainter::DrawText(Point start, std::string_view line, const Font& font, Colour colour,
@@ -196,7 +383,7 @@ void QtPainter::DrawText(Point start, std::string_view line, const Font& font, C
     if (line.empty() || font.size <= 0) {
         return;
     }
-    const auto text = cache_.Text(line, font.Scaled(Pixels(1)), colour, halo);
+    const auto text = cache_.Text(line, DeviceFont(toDevice_, font), colour, halo);
     painter_.drawImage(toDevice_.map(QPointF(start.x, start.y)).toPoint() + text.offset,
                        text.image);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -29,13 +30,24 @@ public:
     TextImage Text(std::string_view line, const Font& font, Colour colour,
                    std::optional<Colour> halo);
 
+    /// Draws, before they are asked for, the pictures and texts that `paint` asks a `QtPainter` of
+    /// this cache for and that are not kept yet, spread over threads: the first frame of a screen
+    /// needs a dozen of them.
+    void Prepare(const QTransform& toDevice, const std::function<void(Painter&)>& paint);
+
 private:
+    using PictureKey = std::tuple<const platform::Picture*, int, int>;
     struct PictureImage {
         std::weak_ptr<const platform::Picture> picture;
         QImage image;
     };
+    class Gatherer;
 
-    std::map<std::tuple<const platform::Picture*, int, int>, PictureImage> pictures_;
+    const QImage* KeptPicture(const PictureKey& key) const;
+    const QImage& KeepPicture(const PictureKey& key, const PicturePointer& picture, QImage image);
+    void KeepText(const QByteArray& key, const TextImage& text);
+
+    std::map<PictureKey, PictureImage> pictures_;
     QCache<QByteArray, TextImage> texts_;
 };
 

@@ -53,17 +53,24 @@ constexpr Artwork kArtworks[] = {
 class SvgPicture : public DrawnPicture {
 public:
     SvgPicture(const char* file, Colour tone)
-        : drawing_(QStringLiteral(":/assets/pictures/%1.svg").arg(file)), tone_(tone) {}
+        : file_(QStringLiteral(":/assets/pictures/%1.svg").arg(file)),
+          size_(QSvgRenderer(file_).viewBoxF().size()),
+          tone_(tone) {}
 
-    Size NaturalSize() const override {
-        return {drawing_.viewBoxF().width(), drawing_.viewBoxF().height()};
-    }
+    Size NaturalSize() const override { return {size_.width(), size_.height()}; }
     Colour Tone() const override { return tone_; }
 
 private:
-    void Draw(QPainter& painter) const override { drawing_.render(&painter, drawing_.viewBoxF()); }
+    // A renderer is for one thread at a time, and the drawings are small: each reads its own.
+    std::function<void(QPainter&)> Drawing() const override {
+        return [file = file_](QPainter& painter) {
+            QSvgRenderer drawing(file);
+            drawing.render(&painter, drawing.viewBoxF());
+        };
+    }
 
-    mutable QSvgRenderer drawing_;
+    QString file_;
+    QSizeF size_;
     Colour tone_;
 };
 
@@ -89,8 +96,10 @@ public:
     Colour Tone() const override { return kTransparent; }
 
 private:
-    void Draw(QPainter& painter) const override {
-        painter.fillPath(outline_, QColor::fromRgba(ink_));
+    std::function<void(QPainter&)> Drawing() const override {
+        return [outline = outline_, ink = ink_](QPainter& painter) {
+            painter.fillPath(outline, QColor::fromRgba(ink));
+        };
     }
 
     QPainterPath outline_;

@@ -173,15 +173,24 @@ void QtWindow::paintEvent(QPaintEvent* event) {
         event->region().rectCount() > kMostSeparateRects ? QRegion(event->rect()) : event->region();
     QPainter painter(this);
     painter.fillRect(event->rect(), ToQColor(kMargin));
+    const QTransform toDevice = toWindow * QTransform::fromScale(ratio, ratio);
+    const auto onStage = [&](const QRect& rect) {
+        const QRectF area = toWindow.inverted().mapRect(QRectF(rect).adjusted(-2, -2, 2, 2));
+        return Rect{area.x(), area.y(), area.width(), area.height()};
+    };
     Deliver([&](WindowContent& content) {
+        cache_->Prepare(toDevice, [&](Painter& gatherer) {
+            for (const QRect& rect : dirty.intersected(stage)) {
+                content.Paint(gatherer, onStage(rect));
+            }
+        });
         for (const QRect& rect : dirty.intersected(stage)) {
             painter.resetTransform();
             painter.setClipRect(rect);
             painter.scale(1 / ratio, 1 / ratio);
             painter.setRenderHint(QPainter::Antialiasing);
-            QtPainter onStage(painter, toWindow * QTransform::fromScale(ratio, ratio), *cache_);
-            const QRectF area = toWindow.inverted().mapRect(QRectF(rect).adjusted(-2, -2, 2, 2));
-            content.Paint(onStage, {area.x(), area.y(), area.width(), area.height()});
+            QtPainter onDevice(painter, toDevice, *cache_);
+            content.Paint(onDevice, onStage(rect));
         }
     });
     if (afterFirstFrame_) {

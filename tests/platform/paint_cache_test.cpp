@@ -1,0 +1,115 @@
+#include <mutex>
+#include <string>
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "platform/qt/qt_painter.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_pictures.h"
+#include "support/qt_application.h"
+
+namespace quorvex::platform {
+namespace {
+
+/// A plain square that counts its drawings, from whichever thread they run on.
+class CountedPicture : public QtPicture {
+public:
+    Size NaturalSize() const override { return {40, 30}; }
+    Colour Tone() const override { return kTransparent; }
+    std::string Caption() const override { return {}; }
+
+    std::function<QImage()> Renderer(QSize pixels) const override {
+        return [this, pixels] {
+            {
+                const std::scoped_lock lock(mutex_);
+                ++drawings_;
+            }
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(0x80, 0x20, 0x40, 0xC0));
+            return image;
+        };
+    }
+
+    int Drawings() const {
+        const std::scoped_lock lock(mutex_);
+        return drawings_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable int drawings_ = 0;
+};
+
+class PaintCacheTest : public testing::Test {
+    test::QtApplication application_;
+
+protected:
+    /// Something of every kind that is kept: pictures at sizes of their own, a tile with and
+    /// without rounded corners, texts with and without a halo, each asked for more than once, and
+    /// confined.
+    void PaintScene(Painter& painter, const std::shared_ptr<const CountedPicture>& counted) {
+        const PicturePointer glyph = pictures_.FromGlyph(Glyph(), 3);
+        painter.FillTiled({0, 0, 700, 450}, 0, pictures_.Find("QX_App.png"), 0.5);
+        painter.FillTiled({40, 40, 300, 200}, 18, pictures_.Find("DottedSquares_Blue.png"), 0.4);
+        painter.DrawPicture({60, 10, 437, 100}, pictures_.Find("QX_Logo_Home.png"));
+        painter.DrawText({80, 200}, "The online math", {FontFamily::FF_Title, 61.3}, kWhite,
+                         std::nullopt);
+        painter.DrawText({80, 260}, "competition!", {FontFamily::FF_Title, 61.3}, kWhite,
+                         Colour{0x14213D});
+        painter.Confine(Rect{300, 300, 200, 60});
+        painter.DrawPicture({290, 290, 133.4, 60.2}, pictures_.Find("Button_Start.png"));
+        painter.DrawText({310, 340}, "Welcome!", {FontFamily::FF_Combo, 27.7}, kBlack,
+                         std::nullopt);
+        painter.Confine(std::nullopt);
+        painter.DrawPicture({500, 300, 101, 57}, glyph);
+        for (const double size : {11.0, 23.5, 40.0, 23.5}) {
+            painter.DrawPicture({10 * size, 380, size, size * 0.75}, counted);
+        }
+        painter.DrawText({20, 430}, "Welcome!", {FontFamily::FF_Combo, 27.7}, kBlack, std::nullopt);
+    }
+
+    /// The scene, painted at an awkward scale through a cache that may first prepare it.
+    QImage Painted(bool prepared, const std::shared_ptr<const CountedPicture>& counted) {
+        const QTransform toDevice = QTransform::fromScale(1.37, 1.37).translate(3.25, 1.5);
+        PaintCache cache;
+        cache.Reset(qsizetype{64} << 20);
+        if (prepared) {
+            cache.Prepare(toDevice, [&](Painter& painter) { PaintScene(painter, counted); });
+        }
+        QImage image(980, 640, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter device(&image);
+        device.setRenderHint(QPainter::Antialiasing);
+        QtPainter painter(device, toDevice, cache);
+        PaintScene(painter, counted);
+        return image;
+    }
+
+private:
+    static Bitmap Glyph() {
+        Bitmap glyph(6, 8);
+        for (int y = 0; y < 8; ++y) {
+            glyph.SetPixel(y % 6, y, 0xFF2040C0);
+            glyph.SetPixel(2, y, 0xFF2040C0);
+        }
+        return glyph;
+    }
+
+    QtPictures pictures_;
+};
+
+TEST_F(PaintCacheTest, AFramePreparedSideBySideIsTheFrameDrawnOneByOne) {
+    const auto once = std::make_shared<CountedPicture>();
+    const auto prepared = std::make_shared<CountedPicture>();
+    const QImage drawnOneByOne = Painted(false, once);
+    const QImage drawnSideBySide = Painted(true, prepared);
+
+    EXPECT_TRUE(drawnSideBySide == drawnOneByOne);
+    // One drawing for each of its three sizes: the frame found every one that it asked for.
+    EXPECT_EQ(once->Drawings(), 3);
+    EXPECT_EQ(prepared->Drawings(), 3);
+}
+
+}  // namespace
+}  // namespace quorvex::platform
