@@ -19,15 +19,13 @@ public:
     Colour Tone() const override { return kTransparent; }
     std::string Caption() const override { return {}; }
 
-    std::function<QImage()> Renderer(QSize pixels) const override {
-        return [this, pixels] {
+    std::function<void(QPainter&)> Renderer(QSize pixels) const override {
+        return [this, pixels](QPainter& painter) {
             {
                 const std::scoped_lock lock(mutex_);
                 ++drawings_;
             }
-            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.fill(QColor(0x80, 0x20, 0x40, 0xC0));
-            return image;
+            painter.fillRect(QRect({0, 0}, pixels), QColor(0x80, 0x20, 0x40, 0xC0));
         };
     }
 

@@ -36,11 +36,12 @@ QSize Bounded(QSize size) {
     return size.boundedTo({kLargestImageSide, kLargestImageSide}).expandedTo({1, 1});
 }
 
-/// The size of the image of a line of text, and its drawing. Its outline needs the game's thread,
-/// and is made at once; the drawing may then run on any thread.
+/// The image of a line of text, where it stands, and its drawing. Its outline needs the game's
+/// thread, and is made at once; the drawing may then run on any thread.
 struct TextDrawing {
     QSize pixels;
-    std::function<PaintCache::TextImage()> draw;
+    QPoint offset;
+    std::function<void(QPainter&)> paint;
 };
 
 TextDrawing DrawingOfText(std::string_view line, const Font& font, Colour colour,
@@ -49,17 +50,14 @@ TextDrawing DrawingOfText(std::string_view line, const Font& font, Colour colour
     shape.setFillRule(Qt::WindingFill);
     const double rim = halo ? std::max(1.0, font.size * kHaloThickness) : 0;
     const QRect bounds = shape.controlPointRect().adjusted(-rim, -rim, rim, rim).toAlignedRect();
-    const QSize pixels = Bounded(bounds.size());
-    return {pixels, [shape, rim, bounds, pixels, colour, halo] {
-                const QImage image = PaintedImage(pixels, [&](QPainter& painter) {
-                    painter.setRenderHint(QPainter::Antialiasing);
-                    painter.translate(-bounds.topLeft());
-                    if (halo) {
-                        painter.strokePath(shape, RoundPen(*halo, 2 * rim));
-                    }
-                    painter.fillPath(shape, ToQColor(colour));
-                });
-                return PaintCache::TextImage{image, bounds.topLeft()};
+    return {Bounded(bounds.size()), bounds.topLeft(),
+            [shape, rim, corner = bounds.topLeft(), colour, halo](QPainter& painter) {
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.translate(-corner);
+                if (halo) {
+                    painter.strokePath(shape, RoundPen(*halo, 2 * rim));
+                }
+                painter.fillPath(shape, ToQColor(colour));
             }};
 }
 
@@ -224,26 +222,28 @@ void PaintCache::Prepare(const QTransform& toDevice, const std::function<void(Pa
     if (wanted.pictures.size() + wanted.texts.size() < 2) {
         return;
     }
-    // Made here, each into its own place, and drawn largest first, so that no thread is left with
-    // a large one at the end.
-    std::vector<QImage> pictures(wanted.pictures.size());
-    std::vector<TextImage> texts(wanted.texts.size());
+    // The images are made here, so that they come from this thread's allocator, which gives back
+    // what the others' keep. Each is drawn into its own place, largest first, so that no thread
+    // is left with a large one at the end.
+    std::vector<QImage> pictures;
+    std::vector<TextImage> texts;
     std::vector<std::pair<qint64, std::function<void()>>> drawings;
-    for (std::size_t index = 0; index < wanted.pictures.size(); ++index) {
-        const auto& [key, picture] = wanted.pictures[index];
+    pictures.reserve(wanted.pictures.size());
+    texts.reserve(wanted.texts.size());
+    for (const auto& [key, picture] : wanted.pictures) {
         const QSize pixels = Bounded({std::get<1>(key), std::get<2>(key)});
         drawings.emplace_back(qint64{pixels.width()} * pixels.height(),
-                              [&image = pictures[index],
-                               render = dynamic_cast<const QtPicture&>(*picture).Renderer(pixels)] {
-                                  image = Kept(render());
+                              [&canvas = pictures.emplace_back(Canvas(pixels)),
+                               paint = dynamic_cast<const QtPicture&>(*picture).Renderer(pixels)] {
+                                  PaintOn(canvas, paint);
                               });
     }
-    for (std::size_t index = 0; index < wanted.texts.size(); ++index) {
-        const Gatherer::Text& text = wanted.texts[index];
+    for (const Gatherer::Text& text : wanted.texts) {
         TextDrawing drawing = DrawingOfText(text.line, text.font, text.colour, text.halo);
         drawings.emplace_back(
             qint64{drawing.pixels.width()} * drawing.pixels.height(),
-            [&image = texts[index], draw = std::move(drawing.draw)] { image = draw(); });
+            [&canvas = texts.emplace_back(Canvas(drawing.pixels), drawing.offset).image,
+             paint = std::move(drawing.paint)] { PaintOn(canvas, paint); });
     }
     std::ranges::stable_sort(drawings, std::greater{}, &decltype(drawings)::value_type::first);
     qint64 pixels = 0;
@@ -255,11 +255,11 @@ void PaintCache::Prepare(const QTransform& toDevice, const std::function<void(Pa
                            [](auto& drawing) { return std::move(drawing.second); });
     RunSideBySide(jobs, pixels < kLeastPixelsToShare ? 0 : kMostHelpers);
 
-    for (std::size_t index = 0; index < wanted.pictures.size(); ++index) {
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
         KeepPicture(wanted.pictures[index].key, wanted.pictures[index].picture,
-                    std::move(pictures[index]));
+                    Kept(std::move(pictures[index])));
     }
-    for (std::size_t index = 0; index < wanted.texts.size(); ++index) {
+    for (std::size_t index = 0; index < texts.size(); ++index) {
         KeepText(wanted.texts[index].key, texts[index]);
     }
 }
@@ -301,7 +301,8 @@ PaintCache::TextImage PaintCache::Text(std::string_view line, const Font& font, 
     if (const TextImage* kept = texts_.object(key)) {
         return *kept;
     }
-    TextImage text = DrawingOfText(line, font, colour, halo).draw();
+    const TextDrawing drawing = DrawingOfText(line, font, colour, halo);
+    const TextImage text{PaintedImage(drawing.pixels, drawing.paint), drawing.offset};
     KeepText(key, text);
     return text;
 }
