@@ -1,5 +1,8 @@
 #include <mutex>
+#include <pthread.h>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -39,6 +42,31 @@ private:
     mutable int drawings_ = 0;
 };
 
+/// No thread can start while this lives, as none can have a stack this large.
+class NoNewThreads {
+public:
+    NoNewThreads() {
+        pthread_getattr_default_np(&usual_);
+        pthread_attr_t unstartable;
+        pthread_attr_init(&unstartable);
+        pthread_attr_setstacksize(&unstartable, std::size_t{1} << 46);
+        pthread_setattr_default_np(&unstartable);
+        pthread_attr_destroy(&unstartable);
+    }
+    ~NoNewThreads() {
+        pthread_setattr_default_np(&usual_);
+        pthread_attr_destroy(&usual_);
+    }
+    NoNewThreads(const NoNewThreads&) = delete;
+    NoNewThreads& operator=(const NoNewThreads&) = delete;
+
+private:
+    pthread_attr_t usual_;
+};
+
+using Scene = std::function<void(Painter&)>;
+using Preparation = std::function<void(PaintCache&, const QTransform&)>;
+
 class PaintCacheTest : public testing::Test {
     test::QtApplication application_;
 
@@ -46,41 +74,55 @@ protected:
     /// Something of every kind that is kept: pictures at sizes of their own, a tile with and
     /// without rounded corners, texts with and without a halo, each asked for more than once, and
     /// confined.
-    void PaintScene(Painter& painter, const std::shared_ptr<const CountedPicture>& counted) {
-        const PicturePointer glyph = pictures_.FromGlyph(Glyph(), 3);
-        painter.FillTiled({0, 0, 700, 450}, 0, pictures_.Find("QX_App.png"), 0.5);
-        painter.FillTiled({40, 40, 300, 200}, 18, pictures_.Find("DottedSquares_Blue.png"), 0.4);
-        painter.DrawPicture({60, 10, 437, 100}, pictures_.Find("QX_Logo_Home.png"));
-        painter.DrawText({80, 200}, "The online math", {FontFamily::FF_Title, 61.3}, kWhite,
-                         std::nullopt);
-        painter.DrawText({80, 260}, "competition!", {FontFamily::FF_Title, 61.3}, kWhite,
-                         Colour{0x14213D});
-        painter.Confine(Rect{300, 300, 200, 60});
-        painter.DrawPicture({290, 290, 133.4, 60.2}, pictures_.Find("Button_Start.png"));
-        painter.DrawText({310, 340}, "Welcome!", {FontFamily::FF_Combo, 27.7}, kBlack,
-                         std::nullopt);
-        painter.Confine(std::nullopt);
-        painter.DrawPicture({500, 300, 101, 57}, glyph);
-        for (const double size : {11.0, 23.5, 40.0, 23.5}) {
-            painter.DrawPicture({10 * size, 380, size, size * 0.75}, counted);
-        }
-        painter.DrawText({20, 430}, "Welcome!", {FontFamily::FF_Combo, 27.7}, kBlack, std::nullopt);
+    Scene Everything(const std::shared_ptr<const CountedPicture>& counted) {
+        return [this, counted](Painter& painter) {
+            const PicturePointer glyph = pictures_.FromGlyph(Glyph(), 3);
+            painter.FillTiled({0, 0, 700, 450}, 0, pictures_.Find("QX_App.png"), 0.5);
+            painter.FillTiled({40, 40, 300, 200}, 18, pictures_.Find("DottedSquares_Blue.png"),
+                              0.4);
+            painter.DrawPicture({60, 10, 437, 100}, pictures_.Find("QX_Logo_Home.png"));
+            painter.DrawText({80, 200}, "The online math", {FontFamily::FF_Title, 61.3}, kWhite,
+                             std::nullopt);
+            painter.DrawText({80, 260}, "competition!", {FontFamily::FF_Title, 61.3}, kWhite,
+                             Colour{0x14213D});
+            painter.Confine(Rect{300, 300, 200, 60});
+            painter.DrawPicture({290, 290, 133.4, 60.2}, pictures_.Find("Button_Start.png"));
+            painter.DrawText({310, 340}, "Welcome!", {FontFamily::FF_Combo, 27.7}, kBlack,
+                             std::nullopt);
+            painter.Confine(std::nullopt);
+            painter.DrawPicture({500, 300, 101, 57}, glyph);
+            Counted(counted)(painter);
+            painter.DrawText({20, 430}, "Welcome!", {FontFamily::FF_Combo, 27.7}, kBlack,
+                             std::nullopt);
+        };
     }
 
-    /// The scene, painted at an awkward scale through a cache that may first prepare it.
-    QImage Painted(bool prepared, const std::shared_ptr<const CountedPicture>& counted) {
+    /// The counted picture at four sizes, one of them twice.
+    static Scene Counted(const std::shared_ptr<const CountedPicture>& counted) {
+        return [counted](Painter& painter) {
+            for (const double size : {11.0, 23.5, 40.0, 23.5}) {
+                painter.DrawPicture({10 * size, 380, size, size * 0.75}, counted);
+            }
+            // Wide, so that the frame has enough to share out, and low, so that Qt does not
+            // share out its filling again.
+            painter.DrawPicture({0, 420, 1500, 45}, counted);
+        };
+    }
+
+    /// The scene, painted at an awkward scale through a cache that may be prepared first.
+    static QImage Painted(const Scene& scene, const Preparation& prepare = {}) {
         const QTransform toDevice = QTransform::fromScale(1.37, 1.37).translate(3.25, 1.5);
         PaintCache cache;
         cache.Reset(qsizetype{64} << 20);
-        if (prepared) {
-            cache.Prepare(toDevice, [&](Painter& painter) { PaintScene(painter, counted); });
+        if (prepare) {
+            prepare(cache, toDevice);
         }
         QImage image(980, 640, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
         QPainter device(&image);
         device.setRenderHint(QPainter::Antialiasing);
         QtPainter painter(device, toDevice, cache);
-        PaintScene(painter, counted);
+        scene(painter);
         return image;
     }
 
@@ -100,13 +142,29 @@ private:
 TEST_F(PaintCacheTest, AFramePreparedSideBySideIsTheFrameDrawnOneByOne) {
     const auto once = std::make_shared<CountedPicture>();
     const auto prepared = std::make_shared<CountedPicture>();
-    const QImage drawnOneByOne = Painted(false, once);
-    const QImage drawnSideBySide = Painted(true, prepared);
+    const QImage drawnOneByOne = Painted(Everything(once));
+    const QImage drawnSideBySide =
+        Painted(Everything(prepared), [&](PaintCache& cache, const QTransform& toDevice) {
+            cache.Prepare(toDevice, Everything(prepared));
+        });
 
     EXPECT_TRUE(drawnSideBySide == drawnOneByOne);
-    // One drawing for each of its three sizes: the frame found every one that it asked for.
-    EXPECT_EQ(once->Drawings(), 3);
-    EXPECT_EQ(prepared->Drawings(), 3);
+    // One drawing for each of its four sizes: the frame found every one that it asked for.
+    EXPECT_EQ(once->Drawings(), 4);
+    EXPECT_EQ(prepared->Drawings(), 4);
+}
+
+TEST_F(PaintCacheTest, AFrameIsPreparedOnTheGameThreadAloneWhereNoOtherThreadCanStart) {
+    const auto prepared = std::make_shared<CountedPicture>();
+    const QImage drawn =
+        Painted(Counted(prepared), [&](PaintCache& cache, const QTransform& toDevice) {
+            const NoNewThreads noNewThreads;
+            EXPECT_THROW(std::jthread([] {}), std::system_error);
+            cache.Prepare(toDevice, Counted(prepared));
+        });
+
+    EXPECT_EQ(prepared->Drawings(), 4);
+    EXPECT_TRUE(drawn == Painted(Counted(std::make_shared<CountedPicture>())));
 }
 
 }  // namespace

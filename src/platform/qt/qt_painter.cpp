@@ -7,6 +7,7 @@
 #include <exception>
 #include <iterator>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -128,8 +129,8 @@ Font DeviceFont(const QTransform& toDevice, const Font& font) {
     return font.Scaled(toDevice.m11());
 }
 
-/// Runs every job, in their order, on this thread and on up to `helpers` others. A job's exception
-/// comes out once all have run.
+/// Runs every job, in their order, on this thread and on up to `helpers` others: fewer where the
+/// system has no more threads to give. A job's exception comes out once all have run.
 void RunSideBySide(const std::vector<std::function<void()>>& jobs, std::size_t helpers) {
     std::atomic<std::size_t> next = 0;
     std::mutex failed;
@@ -146,8 +147,15 @@ void RunSideBySide(const std::vector<std::function<void()>>& jobs, std::size_t h
     };
     {
         const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-        std::vector<std::jthread> threads(std::min({jobs.size(), helpers + 1, cores}) - 1);
-        std::ranges::generate(threads, [&] { return std::jthread(work); });
+        const std::size_t lanes = std::min({jobs.size(), helpers + 1, cores});
+        std::vector<std::jthread> threads;
+        while (threads.size() + 1 < lanes) {
+            try {
+                threads.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
         work();
     }
     if (failure) {

@@ -96,8 +96,14 @@ public:
     Colour Tone() const override { return kTransparent; }
 
 private:
+    // A copy of a path shares its data, in which drawing it makes what it needs the first time:
+    // two drawings of the outline at two sizes, side by side, would make that at once. Each
+    // drawing therefore gets an outline of its own.
     std::function<void(QPainter&)> Drawing() const override {
-        return [outline = outline_, ink = ink_](QPainter& painter) {
+        QPainterPath outline;
+        outline.setFillRule(outline_.fillRule());
+        outline.addPath(outline_);
+        return [outline, ink = ink_](QPainter& painter) {
             painter.fillPath(outline, QColor::fromRgba(ink));
         };
     }
