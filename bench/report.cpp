@@ -187,13 +187,13 @@ std::optional<Verdict> Growth(const Figures& figures, int from, double limit) {
 std::vector<Measure> Measures() {
     return {
         {"Launch to Home (median of 21)",
-         "at most 1.7 x an empty Qt window's",
-         [](const Figures& figures) { return Ratio(figures, "launch_ms", "ms", "empty_ms", 1.7); },
+         "at most 1.5 x an empty Qt window's",
+         [](const Figures& figures) { return Ratio(figures, "launch_ms", "ms", "empty_ms", 1.5); },
          {"Launch"}},
         {"First launch, on a new data folder",
-         "at most 1.8 x an empty Qt window's",
+         "at most 1.7 x an empty Qt window's",
          [](const Figures& figures) {
-             return Ratio(figures, "first_launch_ms", "ms", "empty_ms", 1.8);
+             return Ratio(figures, "first_launch_ms", "ms", "empty_ms", 1.7);
          },
          {"Launch"}},
         {"Memory at Home (resident)",
