@@ -13,7 +13,6 @@
 
 #include <QPainterPath>
 
-#include "platform/qt/drawn_picture.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_picture.h"
 
@@ -254,14 +253,14 @@ void PaintCache::Prepare(const QTransform& toDevice, const std::function<void(Pa
              paint = std::move(drawing.paint)] { PaintOn(canvas, paint); });
     }
     std::ranges::stable_sort(drawings, std::greater{}, &decltype(drawings)::value_type::first);
-    qint64 pixels = 0;
+    qint64 newPixels = 0;
     for (const auto& drawing : drawings) {
-        pixels += drawing.first;
+        newPixels += drawing.first;
     }
     std::vector<std::function<void()>> jobs;
     std::ranges::transform(drawings, std::back_inserter(jobs),
                            [](auto& drawing) { return std::move(drawing.second); });
-    RunSideBySide(jobs, pixels < kLeastPixelsToShare ? 0 : kMostHelpers);
+    RunSideBySide(jobs, newPixels < kLeastPixelsToShare ? 0 : kMostHelpers);
 
     for (std::size_t index = 0; index < pictures.size(); ++index) {
         KeepPicture(wanted.pictures[index].key, wanted.pictures[index].picture,
