@@ -49,8 +49,8 @@ bool Alike(const QImage& seen, const QImage& expected) {
 
 /// Waits until the screen shows it, while the program is running.
 bool ComesToShow(const VirtualDisplay& display, const std::function<bool(const QImage&)>& shows,
-                 QProcess& program) {
-    for (const QDeadlineTimer deadline(kPatience); !deadline.hasExpired();) {
+                 QProcess& program, std::chrono::milliseconds patience = kPatience) {
+    for (const QDeadlineTimer deadline(patience); !deadline.hasExpired();) {
         if (shows(display.Screen())) {
             return true;
         }
@@ -273,6 +273,21 @@ public:
         return ComesToShow(display, home_, game, homeRows_);
     }
     void TapTryAgain(const VirtualDisplay& display) const { display.Click(tryAgain_); }
+    /// Taps Try Again, and again while the alert stays. No tap is taken while a request is out,
+    /// and the alert over a folder that the game cannot use can show before its start-up request
+    /// has been answered: under load the first tap then came too soon, as it could for a child.
+    bool TapTryAgainUntilHome(const VirtualDisplay& display, QProcess& game) const {
+        for (const QDeadlineTimer deadline(kPatience); !deadline.hasExpired();) {
+            TapTryAgain(display);
+            if (!ComesToShow(
+                    display, [&](const QImage& seen) { return !Alike(seen, alert_); }, game,
+                    std::chrono::seconds(2))) {
+                continue;
+            }
+            return ShowsHome(display, game);
+        }
+        return false;
+    }
 
 private:
     bool answers_ = false;
@@ -497,8 +512,7 @@ TEST(GameProgram, OpensOnTheAlertOverADataFolderThatItsServerCannotUseAndGoesOnO
         EXPECT_TRUE(model.ShowsAlert(display, *game)) << unusable.what;
         if (unusable.mend) {
             unusable.mend(data);
-            model.TapTryAgain(display);
-            EXPECT_TRUE(model.ShowsHome(display, *game))
+            EXPECT_TRUE(model.TapTryAgainUntilHome(display, *game))
                 << unusable.what << game->readAllStandardError().toStdString();
         }
     }
@@ -526,8 +540,7 @@ TEST(GameProgram, OpensOnTheAlertOverAStorageFolderThatItCannotMakeAndGoesOnOnce
         EXPECT_TRUE(model.ShowsAlert(display, *game)) << unusable.what;
         if (unusable.mend) {
             unusable.mend(data);
-            model.TapTryAgain(display);
-            EXPECT_TRUE(model.ShowsHome(display, *game))
+            EXPECT_TRUE(model.TapTryAgainUntilHome(display, *game))
                 << unusable.what << game->readAllStandardError().toStdString();
         }
     }
